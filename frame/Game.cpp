@@ -1,0 +1,26 @@
+// The game object.
+#include "frame/Game.h"
+
+#include "frame/ZemKolvar.h"
+#include "frame/frmlogo.h"
+
+namespace zk {
+
+Game::Game(Platform p)
+    : forms(p.loop),
+      loop(p.loop),
+      waves(p.waves),
+      display(p.display),
+      documents(p.documents),
+      random(p.random),
+      folder(p.programFolder),
+      currentDir(p.currentDir),
+      sound(*this) {}
+
+Game::~Game() { forms.UnloadAll(); }
+
+void Game::Say(const std::string& text) { Get<ZemKolvar>().Write(text); }
+
+void Game::Start() { Get<frmlogo>().Show(); }
+
+}  // namespace zk

@@ -1,0 +1,67 @@
+// Strength bookkeeping and the derived values of the record.
+#include "frame/GameState.h"
+
+#include "platform/Numbers.h"
+
+using platform::Sat;
+
+namespace zk {
+
+std::string ChiefCell::Text() const {
+  if (auto* s = std::get_if<std::string>(&value)) return *s;
+  return std::to_string(std::get<std::int32_t>(value));
+}
+
+std::int32_t ChiefCell::Number() const {
+  if (auto* n = std::get_if<std::int32_t>(&value)) return *n;
+  return 0;
+}
+
+i16 StrengthSum(const GameState& s, bool withPersonalArmy) {
+  std::int64_t sum = withPersonalArmy ? s.PersonalArmy : 0;
+  for (int k = 1; k <= 9; ++k) sum += s.PartyStrength[k];
+  return Sat<i16>(sum);
+}
+
+void StrengthShare(GameState& s, int k) {
+  s.StrengthPercent[k] = static_cast<float>(platform::SafeQuotient(s.PartyStrength[k], s.TotalStrength) * 100.0);
+}
+
+void FixNum(GameState& s) {
+  for (int k = 1; k <= 8; ++k)
+    if (s.PartyStrength[k] < 1) s.PartyStrength[k] = 1;
+  if (s.PartyStrength[9] < 0) s.PartyStrength[9] = 0;
+  s.TotalStrength = StrengthSum(s, true);
+  for (int k = 1; k <= 8; ++k) StrengthShare(s, k);
+  s.PersonalArmyPercent = Sat<i16>(platform::SafeQuotient(s.PersonalArmy, s.TotalStrength) * 100.0);
+  StrengthShare(s, 9);
+}
+
+i32 PopularityRule(const GameState& s) {
+  double sum = 0;
+  for (int k = 1; k <= 9; ++k) sum += static_cast<double>(s.PartyPopulation[k]) / 100.0 * s.PartyOpposition[k];
+  if (s.TotalPopulation == 0) return Sat<i32>(100.0);
+  return Sat<i32>(100.0 - sum / s.TotalPopulation * 100.0);
+}
+
+i32 TaxIncomeRule(const GameState& s, int k) {
+  i32 product = Sat<i32>(static_cast<std::int64_t>(s.IncomePerPerson[k]) * s.PartyPopulation[k]);
+  return Sat<i32>(static_cast<double>(product) / 100.0 * s.TaxRate[k]);
+}
+
+void ComputeTaxIncome(GameState& s) {
+  std::int64_t total = 0;
+  for (int k = 1; k <= 5; ++k) {
+    s.TaxIncome[k] = TaxIncomeRule(s, k);
+    total += s.TaxIncome[k];
+  }
+  s.TotalTaxIncome = Sat<i32>(total);
+}
+
+i32 PopulationTotal(const GameState& s) {
+  std::int64_t sum = s.PersonalArmyMembers;
+  for (int k = 1; k <= 9; ++k) sum += s.PartyPopulation[k];
+  return Sat<i32>(sum);
+}
+
+}  // namespace zk

@@ -1,0 +1,57 @@
+// Paths of the game's files.
+#include "platform/ProgramFolder.h"
+
+#include <filesystem>
+#include <strings.h>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+std::string ProgramFolder::OfExecutable() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return fs::current_path(ec).string();
+  return exe.parent_path().string();
+}
+
+std::string ProgramFolder::ResolveUnder(const std::string& base, const std::string& gamePath) {
+  fs::path p(base);
+  std::string part;
+  auto step = [&] {
+    if (part.empty() || part == ".") return;
+    if (part == "..") {  // game paths never climb out of their folder
+      part.clear();
+      return;
+    }
+    std::error_code ec;
+    fs::path exact = p / part;
+    if (!fs::exists(exact, ec) && fs::is_directory(p, ec)) {
+      for (const auto& e : fs::directory_iterator(p, ec)) {
+        if (strcasecmp(e.path().filename().c_str(), part.c_str()) == 0) {
+          exact = e.path();
+          break;
+        }
+      }
+    }
+    p = exact;
+    part.clear();
+  };
+  for (char c : gamePath) {
+    if (c == '\\' || c == '/') {
+      step();
+    } else {
+      part += c;
+    }
+  }
+  step();
+  return p.string();
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+}  // namespace platform

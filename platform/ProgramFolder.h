@@ -1,0 +1,26 @@
+// Paths of the game's files, written with backslashes as the game writes
+// them ("\data\names"), resolved under a folder case-insensitively.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class ProgramFolder {
+ public:
+  explicit ProgramFolder(std::string root) : root_(std::move(root)) {}
+  const std::string& Root() const { return root_; }
+  // The folder of the running executable.
+  static std::string OfExecutable();
+  // "\Data\Top" -> root/Data/Top, each component matched without regard to
+  // case; a component that does not exist is kept as written.
+  std::string Resolve(const std::string& gamePath) const { return ResolveUnder(root_, gamePath); }
+  static std::string ResolveUnder(const std::string& base, const std::string& gamePath);
+
+ private:
+  std::string root_;
+};
+
+bool FileExists(const std::string& path);
+
+}  // namespace platform

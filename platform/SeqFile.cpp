@@ -1,0 +1,119 @@
+// Sequential text files of the game.
+#include "platform/SeqFile.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace platform {
+
+std::optional<SeqReader> SeqReader::Open(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return SeqReader(ss.str());
+}
+
+SeqReader SeqReader::FromText(std::string text) { return SeqReader(std::move(text)); }
+
+bool SeqReader::AtEnd() const { return pos_ >= text_.size(); }
+
+namespace {
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+}  // namespace
+
+std::optional<SeqItem> SeqReader::Next() {
+  if (AtEnd()) return std::nullopt;
+  const std::size_t n = text_.size();
+  while (pos_ < n && IsBlank(text_[pos_])) ++pos_;
+  SeqItem item;
+  if (pos_ < n && text_[pos_] == '"') {
+    item.quoted = true;
+    ++pos_;
+    while (pos_ < n) {
+      char c = text_[pos_++];
+      if (c == '"') {
+        if (pos_ < n && text_[pos_] == '"') {  // a doubled quote is one quote
+          item.text += '"';
+          ++pos_;
+          continue;
+        }
+        break;
+      }
+      item.text += c;
+    }
+    // Whatever follows the closing quote up to the separator is dropped.
+    while (pos_ < n && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
+  } else {
+    while (pos_ < n && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) item.text += text_[pos_++];
+    while (!item.text.empty() && IsBlank(item.text.back())) item.text.pop_back();
+  }
+  // Consume the separator: a comma, or one line end (CR LF, LF or CR).
+  if (pos_ < n) {
+    if (text_[pos_] == ',') {
+      ++pos_;
+    } else if (text_[pos_] == '\r') {
+      ++pos_;
+      if (pos_ < n && text_[pos_] == '\n') ++pos_;
+    } else if (text_[pos_] == '\n') {
+      ++pos_;
+    }
+  }
+  return item;
+}
+
+std::optional<double> SeqNumber(const SeqItem& item) {
+  std::string s = item.text;
+  std::size_t b = 0, e = s.size();
+  while (b < e && IsBlank(s[b])) ++b;
+  while (e > b && IsBlank(s[e - 1])) --e;
+  if (b == e) return 0.0;
+  if (s[b] == '+') ++b;
+  double v = 0;
+  auto [p, ec] = std::from_chars(s.data() + b, s.data() + e, v);
+  if (ec != std::errc() || p != s.data() + e) return std::nullopt;
+  return v;
+}
+
+SeqWriter::SeqWriter(std::string path, std::size_t byteLimit) : path_(std::move(path)), byteLimit_(byteLimit) {}
+
+void SeqWriter::Text(const std::string& s) {
+  content_ += '"';
+  for (char c : s) {
+    if (c == '"') content_ += '"';
+    content_ += c;
+  }
+  content_ += "\"\r\n";
+}
+
+void SeqWriter::Number(std::int64_t v) { content_ += std::to_string(v) + "\r\n"; }
+
+void SeqWriter::Number(double v) {
+  char buf[64];
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  content_.append(buf, ec == std::errc() ? p : buf);
+  content_ += "\r\n";
+}
+
+bool SeqWriter::Commit() {
+  std::string tmp = path_ + ".new";
+  std::FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) return false;
+  std::size_t room = byteLimit_;
+  std::size_t len = content_.size() < room ? content_.size() : room;
+  bool ok = std::fwrite(content_.data(), 1, len, f) == len && len == content_.size();
+  ok = std::fflush(f) == 0 && ok;
+  ok = ::fsync(fileno(f)) == 0 && ok;
+  ok = std::fclose(f) == 0 && ok;
+  if (!ok || std::rename(tmp.c_str(), path_.c_str()) != 0) {
+    std::remove(tmp.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform

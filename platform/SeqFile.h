@@ -1,0 +1,55 @@
+// Sequential text files of the game: items separated by commas or line
+// ends, texts in double quotes. The writer commits atomically.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct SeqItem {
+  std::string text;
+  bool quoted = false;
+};
+
+class SeqReader {
+ public:
+  // Reads the whole file; nullopt when it cannot be opened.
+  static std::optional<SeqReader> Open(const std::string& path);
+  static SeqReader FromText(std::string text);
+
+  // The next item, or nullopt past the end of the file.
+  std::optional<SeqItem> Next();
+  bool AtEnd() const;
+
+ private:
+  explicit SeqReader(std::string text) : text_(std::move(text)) {}
+  std::string text_;
+  std::size_t pos_ = 0;
+};
+
+// An item's number: empty counts as 0, a number may stand in quotes, "." is
+// the decimal point. nullopt when the item is no number.
+std::optional<double> SeqNumber(const SeqItem& item);
+
+class SeqWriter {
+ public:
+  // `byteLimit` stands for the room left on the disk (tests use it).
+  explicit SeqWriter(std::string path, std::size_t byteLimit = std::numeric_limits<std::size_t>::max());
+  void Text(const std::string& s);
+  void Number(std::int64_t v);
+  void Number(double v);
+  // Writes every value to a temporary file beside the target and renames it
+  // over the target. On failure the old file stays and false is returned.
+  bool Commit();
+
+ private:
+  std::string path_;
+  std::size_t byteLimit_;
+  std::string content_;
+};
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+// An event loop on a virtual clock for tests: timers fire in time order as
+// the test advances the clock, and modal forms consume a script of player
+// steps. A modal form with no step left fails with a clear message.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/EventLoop.h"
+
+namespace platform {
+
+class ScriptExhausted : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class SimulatedLoop : public EventLoop {
+ public:
+  void StartTimer(Timer& timer, int ms) override;
+  void StopTimer(Timer& timer) override;
+  void DoEvents() override { ++doEvents; }
+  void RunModal(Form& form) override;
+  void Quit() override { quitting_ = true; }
+  bool Quitting() const override { return quitting_; }
+
+  // Moves the clock on by `ms`, firing every timer that falls due on the way.
+  void Advance(std::int64_t ms);
+  std::int64_t Now() const { return now_; }
+  // Milliseconds until the timer's next tick, or -1 when it is stopped.
+  std::int64_t DueIn(const Timer& timer) const;
+  bool AnyTimerArmed() const { return !armed_.empty(); }
+
+  // A player's step, taken by the next modal form that waits for input.
+  void Queue(std::string description, std::function<void()> step);
+  std::size_t Queued() const { return script_.size(); }
+
+  int doEvents = 0;
+
+ private:
+  struct Armed {
+    Timer* timer;
+    std::int64_t due;
+    int interval;
+    std::uint64_t seq;
+  };
+  struct Step {
+    std::string description;
+    std::function<void()> run;
+  };
+  std::vector<Armed> armed_;
+  std::deque<Step> script_;
+  std::int64_t now_ = 0;
+  std::uint64_t seq_ = 0;
+  bool quitting_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,1 @@
+// Scores, saved games and options.

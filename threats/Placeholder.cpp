@@ -1,0 +1,1 @@
+// Threats and events of the month.
