@@ -1,0 +1,105 @@
+// The action list and its refusals.
+#include "decisions/frmActions.h"
+
+#include "frame/Game.h"
+#include "frame/frmMain.h"
+#include "platform/Numbers.h"
+
+namespace zk {
+
+using namespace platform;
+
+namespace {
+
+enum ActionColumn { Hidden, LeftColumn, RightColumn };
+struct ActionButton {
+  const char* caption;
+  ActionColumn column;
+  int top;
+};
+const ActionButton kButtons[26] = {
+    {"", Hidden, 0},
+    {"Decrease  Education  expenses", LeftColumn, 0},
+    {"Increase  Education expenses", LeftColumn, 600},
+    {"Decrease  Health  expenses", LeftColumn, 1200},
+    {"Increase  Health  expenses", LeftColumn, 1800},
+    {"Decrease  Allowances", LeftColumn, 2400},
+    {"Increase  Allowances", LeftColumn, 3000},
+    {"Decrease  Army  funds", LeftColumn, 3600},
+    {"Increase  Army  funds", LeftColumn, 4200},
+    {"Decrease  Police  funds", LeftColumn, 4800},
+    {"Increase  Police  funds", LeftColumn, 5400},
+    {"Decrease Unemployment Benefits", LeftColumn, 6000},
+    {"Increase Unemployment Benefits", LeftColumn, 6600},
+    {"Sack Police Chief !", RightColumn, 600},
+    {"Sack Army Chief !", RightColumn, 0},
+    {"Sell an island for 150.000.000$!", RightColumn, 1200},
+    {"Increase your Personal Army.", RightColumn, 1800},
+    {"Run a Personal Campaing!", RightColumn, 2400},
+    {"Attack the Guerillas!", RightColumn, 3000},
+    {"Execute all the Prisoners!", RightColumn, 4800},
+    {"Release all the Prisoners!", RightColumn, 5400},
+    {"Arrest your enemies!", RightColumn, 6000},
+    {"Kiss Americans ass!", RightColumn, 6600},
+    {"", Hidden, 0},
+    {"Ask Americans for an aid!", RightColumn, 3600},
+    {"Buy an escape helicopter!", RightColumn, 4200},
+};
+
+constexpr int kAttackGuerrillas = 18;
+constexpr int kSellIsland = 15;
+constexpr int kAskAid = 24;
+constexpr int kHelicopter = 25;
+
+}  // namespace
+
+frmActions::frmActions(Game& game) : Form(game.forms, kName, 11625, 7230), game_(game) {
+  BackColor = colors::Black;
+  BorderStyle = Border::FixedSingle;
+  for (int i = 0; i < 26; ++i) {
+    const ActionButton& b = kButtons[i];
+    Control& c = Add(ControlKind::CommandButton, "Command1", i);
+    c.Place(b.column == RightColumn ? 5880 : 120, b.top, 5655, 600);
+    c.Caption = b.caption;
+    c.Visible = b.column != Hidden;
+    c.BackColor = colors::Yellow;
+    c.ForeColor = colors::Black;
+    c.font = {"Arial Narrow", 18, false};
+    c.Click = [this, i] { Command1_Click(i); };
+  }
+}
+
+void frmActions::Refuse(const std::string& text) {
+  Hide();
+  game_.Say(text);
+}
+
+void frmActions::Command1_Click(int Index) {
+  GameState& s = game_.state;
+  game_.sound.PlayClick();
+  if (s.WarState != 0 && s.AttackingGuerrillas == 0 && Index == kAttackGuerrillas) {
+    Refuse("Mr.President, the Army is busy right now. We are in war in case you didn't notice! . . .");
+    return;
+  }
+  if (s.IslandsSold >= 3 && Index == kSellIsland) {
+    Refuse("Once we had three beautiful islands, but you sold them all!");
+    return;
+  }
+  s.ActionIndex = static_cast<i16>(Index);
+  if (s.ActionDone[Index] == 1 && Index < kAskAid) {
+    Refuse("Mr.President, you have already done that! You can try again next month.");
+    return;
+  }
+  if (Index == kAskAid && s.AidWait > 0) {
+    Refuse("Mr.President, it's too early to ask for another aid. Try again in " + Digits(s.AidWait) + " months.");
+    return;
+  }
+  if (Index == kHelicopter && s.ActionDone[kHelicopter] == 1) {
+    Refuse("But Mr.President, you already have one!");
+    return;
+  }
+  Hide();
+  game_.Get<frmMain>().ShowAction();
+}
+
+}  // namespace zk

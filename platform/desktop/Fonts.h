@@ -1,0 +1,20 @@
+// The game's fonts on this machine: the families the windows name, mapped
+// to the Liberation faces, sized in pixels so no layout depends on the DPI.
+#pragma once
+
+#include <QFont>
+
+#include "platform/Control.h"
+
+namespace platform {
+
+// Installs the family substitutions and the application's default font.
+void InstallFonts();
+
+// The Qt font for a control's font: mapped family, weight, pixel size.
+QFont GameFont(const Font& font);
+
+// Points at 96 dots per inch, rounded to whole pixels.
+int PixelSize(double points);
+
+}  // namespace platform
