@@ -1,0 +1,53 @@
+// The program: Qt, the game's screen in its window, and the game itself,
+// which opens with the logo window.
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "frame/Game.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Random.h"
+#include "platform/desktop/Fonts.h"
+#include "platform/desktop/QtDisplay.h"
+#include "platform/desktop/QtDocuments.h"
+#include "platform/desktop/QtEventLoop.h"
+#include "platform/desktop/QtScreen.h"
+#include "platform/desktop/QtText.h"
+#include "platform/desktop/ScreenView.h"
+#include "platform/desktop/SdlWavePlayer.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  platform::InstallFonts();
+  const std::string folder = platform::ProgramFolder::OfExecutable();
+  const QString icon = platform::ToQt(folder) + QStringLiteral("/res/icon.png");
+  if (QFileInfo::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
+  std::error_code ec;
+  const std::string currentDir = std::filesystem::current_path(ec).string();
+
+  platform::QtEventLoop loop;
+  platform::ScreenView view(loop);
+  view.setWindowTitle(QStringLiteral("Zem Kolvar"));
+  platform::QtDisplay display(view);
+  platform::QtDocuments documents;
+  platform::ClockRandom random;
+  platform::SdlWavePlayer waves;
+  zk::Game game(zk::Platform{loop, waves, display, documents, random, folder, currentDir});
+
+  platform::QtScreen screen(game.forms);
+  game.forms.SetObserver(&screen);
+  loop.SetObserver(&screen);
+  view.Embed(screen.Widget());
+  display.ShowWindowed();
+
+  game.Start();
+  screen.Sync();
+  const int result = loop.Quitting() ? 0 : app.exec();
+  game.forms.SetObserver(nullptr);
+  loop.SetObserver(nullptr);
+  return result;
+}

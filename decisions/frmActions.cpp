@@ -58,13 +58,9 @@ frmActions::frmActions(Game& game) : Form(game.forms, kName, 11625, 7230), game_
   BorderStyle = Border::FixedSingle;
   for (int i = 0; i < 26; ++i) {
     const ActionButton& b = kButtons[i];
-    Control& c = Add(ControlKind::CommandButton, "Command1", i);
-    c.Place(b.column == RightColumn ? 5880 : 120, b.top, 5655, 600);
-    c.Caption = b.caption;
+    Control& c = AddButton("Command1", i, {b.column == RightColumn ? 5880 : 120, b.top, 5655, 600}, b.caption,
+                           colors::Yellow, {"Arial Narrow", 18});
     c.Visible = b.column != Hidden;
-    c.BackColor = colors::Yellow;
-    c.ForeColor = colors::Black;
-    c.font = {"Arial Narrow", 18, false};
     c.Click = [this, i] { Command1_Click(i); };
   }
 }

@@ -13,13 +13,11 @@ const ChiefList::Post frmArmyC::kPost = {"frmArmyC", 6510, 690, 1080, "SELECT A 
                                          " IS THE NEW ARMY CHIEF!", &GameState::ArmyChiefs};
 
 ChiefList::ChiefList(Game& game, const Post& post)
-    : Form(game.forms, post.formName, 7200, post.height), Label5(Add(ControlKind::Label, "Label5")), game_(game), post_(post) {
+    : Form(game.forms, post.formName, 7200, post.height),
+      Label5(AddLabel("Label5", -1, {0, 0, 7215, 495}, {colors::Yellow, {"Arial Narrow", 20.25}, Align::Center})),
+      game_(game),
+      post_(post) {
   BackColor = colors::Black;
-  Label5.Place(0, 0, 7215, 495);
-  Label5.ForeColor = colors::Yellow;
-  Label5.font = {"Arial Narrow", 20.25, false};
-  Label5.Alignment = Align::Center;
-  Label5.Transparent = true;
   struct Column {
     const char* header;
     const char* label;
@@ -30,24 +28,15 @@ ChiefList::ChiefList(Game& game, const Post& post)
                              {"Ability", "Label3", 3960, 1545, Align::Center},
                              {"Ambition", "Label4", 5520, 1545, Align::Center}};
   for (const Column& c : columns) {
-    Control& h = Add(ControlKind::Label, c.label);
-    h.Place(c.left, post.headerTop, c.width, 375);
-    h.Caption = c.header;
-    h.ForeColor = colors::Yellow;
-    h.font = {"Arial Narrow", 18, false};
-    h.Alignment = c.align;
-    h.Transparent = true;
+    AddLabel(c.label, -1, {c.left, post.headerTop, c.width, 375}, {colors::Yellow, {"Arial Narrow", 18}, c.align},
+             c.header);
   }
   for (int col = 0; col < 3; ++col) {
     for (int r = 0; r <= 10; ++r) {
       int index = r + 11 * col;
-      Control& cell = Add(ControlKind::Label, "Label1", index);
-      cell.Place(columns[col].left, post.firstRowTop + 480 * r, columns[col].width, 495);
-      cell.ForeColor = colors::White;
-      cell.font = {"Arial Narrow", 18, false};
-      cell.Alignment = columns[col].align;
+      Control& cell = AddLabel("Label1", index, {columns[col].left, post.firstRowTop + 480 * r, columns[col].width, 495},
+                               {colors::White, {"Arial Narrow", 18}, columns[col].align});
       cell.BorderStyle = 1;
-      cell.Transparent = true;
       cell.WordWrap = false;
       cell.Click = [this, index] { Label1_Click(index); };
     }

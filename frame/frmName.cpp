@@ -9,24 +9,14 @@ using namespace platform;
 
 frmName::frmName(Game& game) : Form(game.forms, kName, 7455, 3180), game_(game) {
   BackColor = colors::Black;
-  Control& ask = Add(ControlKind::Label, "Label3");
-  ask.Place(840, 0, 5775, 1815);
-  ask.Caption = "Please enter your name so the history will know who this bastard is!";
-  ask.ForeColor = colors::White;
-  ask.font = {"Arial Narrow", 24, false};
-  ask.Alignment = Align::Center;
-  ask.Transparent = true;
+  AddLabel("Label3", -1, {840, 0, 5775, 1815}, {colors::White, {"Arial Narrow", 24}, Align::Center},
+           "Please enter your name so the history will know who this bastard is!");
   Control& box = Add(ControlKind::TextBox, "Text1");
   box.Place(840, 1800, 5775, 630);
   box.BackColor = colors::Yellow;
   box.Alignment = Align::Center;
   box.font = {"Arial Narrow", 24, false};
-  Control& ok = Add(ControlKind::CommandButton, "Command3");
-  ok.Place(3360, 2520, 975, 615);
-  ok.Caption = "OK";
-  ok.BackColor = colors::Yellow;
-  ok.font = {"Arial Narrow", 18, false};
-  ok.Click = [this] { Command3_Click(); };
+  AddButton("Command3", -1, {3360, 2520, 975, 615}, "OK", colors::Yellow, {"Arial Narrow", 18}).Click = [this] { Command3_Click(); };
 }
 
 void frmName::Command3_Click() {

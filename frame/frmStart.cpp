@@ -18,20 +18,9 @@ const char* const kLevelCaptions[3] = {"Level Easy", "Level Normal", "Level Hard
 
 frmStart::frmStart(Game& game) : Form(game.forms, kName, 12000, 9000), game_(game) {
   BackColor = colors::Black;
-  Control& title = Add(ControlKind::Label, "Label1");
-  title.Place(0, 720, 12015, 1575);
-  title.Caption = "Zem Kolvar";
-  title.ForeColor = colors::Yellow;
-  title.font = {"Arial Narrow", 72, false};
-  title.Alignment = Align::Center;
-  title.Transparent = true;
-  Control& line = Add(ControlKind::Label, "Label2");
-  line.Place(0, 2280, 12015, 375);
-  line.Caption = "Come be the bastard!";
-  line.ForeColor = colors::White;
-  line.font = {"Arial Narrow", 18, false};
-  line.Alignment = Align::Center;
-  line.Transparent = true;
+  AddLabel("Label1", -1, {0, 720, 12015, 1575}, {colors::Yellow, {"Arial Narrow", 72}, Align::Center}, "Zem Kolvar");
+  AddLabel("Label2", -1, {0, 2280, 12015, 375}, {colors::White, {"Arial Narrow", 18}, Align::Center},
+           "Come be the bastard!");
   struct Button {
     const char* name;
     int top;
@@ -43,11 +32,7 @@ frmStart::frmStart(Game& game) : Form(game.forms, kName, 12000, 9000), game_(gam
                             {"Command5", 5400, "How To Play", &frmStart::Command5_Click},
                             {"Command3", 6120, "Quit Game", &frmStart::Command3_Click}};
   for (const Button& b : buttons) {
-    Control& c = Add(ControlKind::CommandButton, b.name);
-    c.Place(4800, b.top, 2655, 615);
-    c.Caption = b.caption;
-    c.BackColor = colors::Yellow;
-    c.font = {"Arial Narrow", 18, false};
+    Control& c = AddButton(b.name, -1, {4800, b.top, 2655, 615}, b.caption, colors::Yellow, {"Arial Narrow", 18});
     auto click = b.click;
     c.Click = [this, click] { (this->*click)(); };
   }

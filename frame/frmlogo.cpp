@@ -12,13 +12,8 @@ using namespace platform;
 frmlogo::frmlogo(Game& game) : Form(game.forms, kName, 11985, 8985), game_(game) {
   Caption = "Zem Kolvar";
   Picture = game.Path("\\res\\logo.png");
-  Control& version = Add(ControlKind::Label, "Label3");
-  version.Place(11520, 8760, 495, 255);
-  version.Caption = "v.2.1.1";
-  version.ForeColor = colors::White;
-  version.font = {"Arial Narrow", 8.25, true};
-  version.Transparent = true;
-  version.WordWrap = false;
+  AddLabel("Label3", -1, {11520, 8760, 495, 255}, {colors::White, {"Arial Narrow", 8.25, true}}, "v.2.1.1").WordWrap =
+      false;
   Click = [this] { Form_Click(); };
 }
 

@@ -16,6 +16,15 @@ class Forms;
 
 enum class Border { None, FixedSingle };
 
+struct Rect {
+  int left, top, width, height;
+};
+struct TextStyle {
+  Color color;
+  Font font;
+  Align align = Align::Left;
+};
+
 class Form {
  public:
   Form(Forms& forms, std::string name, int width, int height);
@@ -38,6 +47,12 @@ class Form {
 
   Control& Add(ControlKind kind, const std::string& name, int index = -1);
   Timer& AddTimer(const std::string& name);
+  // Shorthands of a design: a transparent label in its colour and font, and a
+  // picture-style button with black text on its face colour.
+  Control& AddLabel(const std::string& name, int index, Rect place, const TextStyle& style,
+                    const std::string& caption = "");
+  Control& AddButton(const std::string& name, int index, Rect place, const std::string& caption, Color face,
+                     const Font& font);
   // The control by name and index; throws std::out_of_range when absent.
   Control& operator()(const std::string& name, int index = -1);
   Control* Find(const std::string& name, int index = -1);

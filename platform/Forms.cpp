@@ -30,6 +30,29 @@ Control& Form::Add(ControlKind kind, const std::string& name, int index) {
   return *controls_.back();
 }
 
+Control& Form::AddLabel(const std::string& name, int index, Rect place, const TextStyle& style,
+                       const std::string& caption) {
+  Control& c = Add(ControlKind::Label, name, index);
+  c.Place(place.left, place.top, place.width, place.height);
+  c.ForeColor = style.color;
+  c.font = style.font;
+  c.Alignment = style.align;
+  c.Transparent = true;
+  c.Caption = caption;
+  return c;
+}
+
+Control& Form::AddButton(const std::string& name, int index, Rect place, const std::string& caption, Color face,
+                        const Font& font) {
+  Control& c = Add(ControlKind::CommandButton, name, index);
+  c.Place(place.left, place.top, place.width, place.height);
+  c.Caption = caption;
+  c.BackColor = face;
+  c.ForeColor = colors::Black;
+  c.font = font;
+  return c;
+}
+
 Timer& Form::AddTimer(const std::string& name) {
   timers_.push_back(std::make_unique<Timer>(forms_, name));
   return *timers_.back();

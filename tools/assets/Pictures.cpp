@@ -1,6 +1,7 @@
 #include "tools/assets/Pictures.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -35,12 +36,13 @@ QPainterPath TextPath(const QString& text, const QFont& font, double cx, double 
   return path;
 }
 
-// A text as a path, centred in `box` by its ink.
+// A text as a path, centred in `box`: across by its ink, and down by its
+// capitals, so that words with and without descenders share a baseline.
 QPainterPath TextInBox(const QString& text, const QFont& font, const QRectF& box) {
   QPainterPath path;
   path.addText(0, 0, font, text);
-  const QRectF ink = path.boundingRect();
-  path.translate(box.center() - ink.center());
+  const double cap = QFontMetricsF(font).capHeight();
+  path.translate(box.center().x() - path.boundingRect().center().x(), box.center().y() + cap / 2.0);
   return path;
 }
 

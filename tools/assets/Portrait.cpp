@@ -354,7 +354,7 @@ void Badge(QPainter& p) {
     for (int k = 0; k < 6; ++k) {
       const double a = (105.0 + k * 26.0) * std::numbers::pi / 180.0;
       p.save();
-      p.translate(c.x() + side * 14 * std::cos(a) * -1, c.y() + 14 * std::sin(a) * -1 + 2);
+      p.translate(c.x() - side * 14 * std::cos(a), c.y() - 14 * std::sin(a) + 2);
       p.rotate(side * (k * 26.0 - 15.0));
       p.drawEllipse(QRectF(-2.2, -4.5, 4.4, 9));
       p.restore();

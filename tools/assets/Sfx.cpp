@@ -105,11 +105,11 @@ Wave Crack(Rng& rng, double length) {
   return w;
 }
 
-Wave Tinkle(Rng& rng, int count, double spread, double lo, double hi) {
+Wave Tinkle(Rng& rng, int count, double spread, double lo, double hi, double ring) {
   Wave w;
   for (int k = 0; k < count; ++k) {
     const double f = rng.Range(lo, hi);
-    const double tau = rng.Range(0.02, 0.1);
+    const double tau = rng.Range(0.2, 1.0) * ring;
     Wave ping = Silence(tau * 6.0);
     Oscillator a(Oscillator::Shape::Sine), b(Oscillator::Shape::Sine, 0.3), c(Oscillator::Shape::Sine, 0.6);
     for (std::size_t i = 0; i < ping.size(); ++i) {
@@ -118,7 +118,8 @@ Wave Tinkle(Rng& rng, int count, double spread, double lo, double hi) {
                        0.3 * c.Next(f * 5.4) * ExpDecay(t, tau * 0.3);
       ping[i] = static_cast<float>(s * Smooth(0.0, 0.0006, t) * ExpDecay(t, tau));
     }
-    MixInto(w, ping, rng.Range(0.0, spread), static_cast<float>(rng.Range(0.08, 0.25)));
+    const double u = rng.Uniform();
+    MixInto(w, ping, u * u * spread, static_cast<float>(rng.Range(0.08, 0.25)));
   }
   return w;
 }
@@ -147,7 +148,7 @@ Wave Rotor(Rng& rng, double seconds, const RotorPlan& plan) {
     s += 0.35 * std::sqrt(slap) * swish.Process(rng.Noise());
     const double turbine = plan.turbine(t);
     if (turbine > 0.0) {
-      s += 0.05 * whine.Next(turbine) + 0.025 * whine2.Next(turbine * 2.01);
+      s += 0.035 * whine.Next(turbine) + 0.018 * whine2.Next(turbine * 2.01);
       s += 0.12 * Smooth(200.0, 1200.0, turbine) * hiss.Process(rng.Noise());
     }
     const double cut = 6000.0 * std::pow(0.06, std::clamp(plan.dull(t), 0.0, 1.0));

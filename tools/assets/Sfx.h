@@ -25,8 +25,9 @@ Wave Explosion(Rng& rng, double size, double distance = 0.0);
 // A sharp snap of stone or wood giving way.
 Wave Crack(Rng& rng, double length);
 
-// Short metallic or glassy rings: casings, glass, debris.
-Wave Tinkle(Rng& rng, int count, double spread, double lo, double hi);
+// Short metallic or glassy rings between `lo` and `hi` Hz, crowded towards
+// the start of `spread` seconds, each ringing for up to `ring` seconds.
+Wave Tinkle(Rng& rng, int count, double spread, double lo, double hi, double ring = 0.1);
 
 // A helicopter over `seconds`: `rate(t)` blade passes a second, `turbine(t)`
 // the engine's whine in Hz (0 for none), `level(t)` its loudness, `dull(t)`

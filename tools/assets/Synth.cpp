@@ -126,9 +126,10 @@ void Gain(Wave& w, float g) {
 }
 
 Wave Reverb(const Wave& dry, double size, double damping, double wet) {
-  // Four damped combs in parallel, then two all-passes.
-  static constexpr int kCombs[] = {1117, 1277, 1422, 1557};
-  static constexpr int kPasses[] = {225, 341};
+  // Eight damped combs in parallel, then four all-passes; lengths far from
+  // one another's multiples, so the tail does not ring.
+  static constexpr int kCombs[] = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
+  static constexpr int kPasses[] = {556, 441, 341, 225};
   const double feedback = 0.70 + 0.26 * std::clamp(size, 0.0, 1.0);
   const std::size_t tail = static_cast<std::size_t>(SamplesFor(0.4 + 2.5 * size));
   Wave out(dry.size() + tail, 0.0f);
@@ -143,7 +144,7 @@ Wave Reverb(const Wave& dry, double size, double damping, double wet) {
       const float y = buf[p];
       low = static_cast<float>(y * (1.0 - damping) + low * damping);
       buf[p] = static_cast<float>(in[i] + low * feedback);
-      out[i] += y * 0.25f;
+      out[i] += y * 0.125f;
       p = (p + 1) % n;
     }
   }

@@ -45,7 +45,7 @@ Wave Quake() {
   Wave w = Silence(length);
   BrownNoise brown(rng);
   Biquad low(K::LowPass, 110.0), low2(K::LowPass, 110.0);
-  Biquad growl(K::BandPass, 240.0, 1.1);
+  Biquad growl(K::BandPass, 240.0, 1.1), grind(K::BandPass, 520.0, 1.5);
   Oscillator sub(Oscillator::Shape::Sine);
   Wander shake(rng, 7.0, 0.25, 1.0), swell(rng, 1.3, 0.55, 1.0), wobble(rng, 2.0);
   for (std::size_t i = 0; i < w.size(); ++i) {
@@ -54,7 +54,8 @@ Wave Quake() {
     const double sh = shake.Next();
     double s = 7.0 * low2.Process(low.Process(brown.Next())) * sh * swell.Next();
     s += 0.55 * sub.Next(33.0 + 6.0 * wobble.Next()) * sh;
-    s += 0.9 * growl.Process(rng.Noise()) * sh * sh;
+    s += 1.4 * growl.Process(rng.Noise()) * sh * sh;
+    s += 0.5 * grind.Process(rng.Noise()) * sh * sh * sh;
     w[i] = static_cast<float>(env * s);
   }
   const double cracks[][2] = {{0.65, 0.7}, {1.2, 1.0}, {1.55, 0.6}, {2.1, 0.9}, {2.3, 0.5}, {2.95, 0.8}, {3.5, 0.5}};
@@ -77,7 +78,7 @@ Wave Crowd(std::uint64_t seed, double length) {
   for (const auto& b : bands) {
     Biquad band(K::BandPass, b[0], 1.4);
     Wander swell(rng, 0.9, 0.3, 1.0);
-    for (float& s : w) s += static_cast<float>(0.9 * b[1] * band.Process(rng.Noise()) * swell.Next());
+    for (float& s : w) s += static_cast<float>(0.35 * b[1] * band.Process(rng.Noise()) * swell.Next());
   }
   // The voices: half chant "down-with" on a beat, the rest shout at will.
   struct Vowel {
@@ -118,8 +119,11 @@ Wave Crowd(std::uint64_t seed, double length) {
     plan.f2 = vw.f2 * rng.Range(0.92, 1.08);
     plan.f3 = vw.f3;
     plan.breath = 0.35;
-    MixInto(w, Voice(rng, length, plan), 0.0, static_cast<float>(rng.Range(0.10, 0.2)));
+    MixInto(w, Voice(rng, length, plan), 0.0, static_cast<float>(rng.Range(0.25, 0.45)));
   }
+  // Many voices far and near: nothing sharp left on top.
+  Biquad top(K::LowPass, 4200.0), top2(K::LowPass, 4200.0);
+  for (float& s : w) s = top2.Process(top.Process(s));
   return w;
 }
 
@@ -257,7 +261,7 @@ Wave Assasin1() {
   MixInto(w, ricochet(3100.0, 0.4), 0.95, 0.35f);
   w = Reverb(w, 0.35, 0.35, 0.35);
   Trim(w, 2.8);
-  Master(w, 1.5, 0.003, 0.4);
+  Master(w, 2.0, 0.003, 0.4);
   return w;
 }
 
@@ -266,8 +270,9 @@ Wave Assasin2() {
   Rng rng(822);
   Wave w;
   MixInto(w, Explosion(rng, 1.3, 0.0), 0.05);
-  MixInto(w, Tinkle(rng, 70, 1.0, 2500.0, 7000.0), 0.18, 0.7f);
-  MixInto(w, Tinkle(rng, 25, 1.6, 1800.0, 5000.0), 0.6, 0.4f);
+  // Glass: a shower of short rings at once, then stragglers.
+  MixInto(w, Tinkle(rng, 120, 0.9, 2500.0, 8000.0, 0.04), 0.12, 0.8f);
+  MixInto(w, Tinkle(rng, 25, 1.8, 2000.0, 6000.0, 0.06), 0.5, 0.5f);
   w = Reverb(w, 0.6, 0.5, 0.3);
   Trim(w, 4.8);
   Master(w, 1.8, 0.003, 0.8);
@@ -305,18 +310,19 @@ Wave Assasin4() {
   scream.f2 = 1500.0;
   scream.f3 = 2900.0;
   scream.breath = 0.25;
-  MixInto(w, Voice(rng, 1.8, scream), 0.5, 0.45f);
+  MixInto(w, Voice(rng, 1.8, scream), 0.5, 0.7f);
   Wave thud = Silence(0.3);
-  Biquad low(K::LowPass, 180.0);
+  Biquad low(K::LowPass, 180.0), low2(K::LowPass, 180.0);
   Oscillator o(Oscillator::Shape::Sine);
   for (std::size_t i = 0; i < thud.size(); ++i) {
     const double t = i * kDt;
-    thud[i] = static_cast<float>((3.0 * low.Process(rng.Noise()) + 0.6 * o.Next(60.0)) * ExpDecay(t, 0.06));
+    thud[i] = static_cast<float>((3.0 * low2.Process(low.Process(rng.Noise())) + 0.6 * o.Next(60.0)) * Smooth(0.0, 0.006, t) *
+                                 ExpDecay(t, 0.06));
   }
   MixInto(w, thud, 2.35, 0.6f);
   w = Reverb(w, 0.35, 0.4, 0.25);
   Trim(w, 3.8);
-  Master(w, 1.5, 0.003, 0.5);
+  Master(w, 1.8, 0.003, 0.5);
   return w;
 }
 
@@ -331,11 +337,11 @@ Wave Assasin5() {
   Wave fall = Silence(0.4);
   Biquad low(K::LowPass, 150.0);
   for (std::size_t i = 0; i < fall.size(); ++i)
-    fall[i] = static_cast<float>(3.0 * low.Process(rng.Noise()) * ExpDecay(i * kDt, 0.08));
+    fall[i] = static_cast<float>(3.0 * low.Process(rng.Noise()) * Smooth(0.0, 0.01, i * kDt) * ExpDecay(i * kDt, 0.08));
   MixInto(w, fall, 1.25, 0.5f);
-  w = Reverb(w, 0.8, 0.5, 0.2);
+  w = Reverb(w, 0.8, 0.6, 0.2);
   Trim(w, 4.6);
-  Master(w, 1.5, 0.003, 0.7);
+  Master(w, 2.2, 0.003, 0.7);
   return w;
 }
 
