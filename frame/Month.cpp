@@ -63,25 +63,17 @@ void frmMain::EndOfTurn() {
 
 void frmMain::Timer1_Timer() {
   Timer1.SetInterval(0);
-  // The first that applies: the C.I.A., a war's outcome, the prisoners, the
-  // guerrillas, else the chain of coup, revolution, attempt and events. Until
-  // a threat has its own windows, its month passes as a quiet month.
   if (s_.AmericanOpposition > 70) {
-    QuietMonth();
+    ShowCia();
   } else if (s_.WarState != 0) {
-    QuietMonth();
-  } else if (s_.PartyStrength[Prisoners] >= 12) {
-    QuietMonth();
+    CheckVictory();
+  } else if (s_.PartyStrength[Party::Prisoners] >= 12) {
+    Prisoners();
   } else if (s_.PartyStrength[Guerrillas] >= 15) {
-    QuietMonth();
+    Guerillas();
   } else {
-    QuietMonth();
+    Drakovis();  // coup, revolution, attempt, random events
   }
-}
-
-void frmMain::QuietMonth() {
-  EndOfTurn2();
-  EndEpisode();
 }
 
 void frmMain::EndOfTurn2() {
@@ -89,8 +81,8 @@ void frmMain::EndOfTurn2() {
     if (s_.AssasinCooldown[p] > 0) --s_.AssasinCooldown[p];
     if (s_.RevCooldown[p] > 0) --s_.RevCooldown[p];
   }
-  if (s_.PartyStrength[Prisoners] < 12 && s_.PartyPopulation[Prisoners] > 0)
-    s_.PartyStrength[Prisoners] = Sat<i16>(s_.PartyStrength[Prisoners] + 1);
+  if (s_.PartyStrength[Party::Prisoners] < 12 && s_.PartyPopulation[Party::Prisoners] > 0)
+    s_.PartyStrength[Party::Prisoners] = Sat<i16>(s_.PartyStrength[Party::Prisoners] + 1);
 
   const i16 w = s_.PartyOpposition[Workers];
   const i16 p = s_.PartyOpposition[Peasants];
@@ -101,7 +93,7 @@ void frmMain::EndOfTurn2() {
   std::int64_t g = static_cast<std::int64_t>(platform::RoundHalfEven((static_cast<double>(w) + p) / 50.0));
   if (g < 1) g = 1;
   s_.PartyStrength[Guerrillas] = Sat<i16>(s_.PartyStrength[Guerrillas] + g + 1);
-  if (s_.PartyPopulation[Prisoners] == 0) s_.PartyStrength[Guerrillas] = Sat<i16>(s_.PartyStrength[Guerrillas] + 1);
+  if (s_.PartyPopulation[Party::Prisoners] == 0) s_.PartyStrength[Guerrillas] = Sat<i16>(s_.PartyStrength[Guerrillas] + 1);
 
   for (int k = 1; k <= 7; ++k) {
     if (s_.PartyOpposition[k] >= 51)

@@ -96,7 +96,7 @@ void frmMain::Initialize() {
   s_.Expenses[Allowances] = 5932999;
   s_.Expenses[ArmyLine] = 12334300;
   s_.Expenses[PoliceLine] = 7667206;
-  s_.Expenses[Prisons] = Sat<i32>(static_cast<std::int64_t>(s_.PartyPopulation[Prisoners]) * 40);
+  s_.Expenses[Prisons] = Sat<i32>(static_cast<std::int64_t>(s_.PartyPopulation[Party::Prisoners]) * 40);
   s_.Expenses[Unemployment] = 3700000;
   s_.Expenses[WarExpenses] = 0;
   s_.Expenses[PersonalArmyLine] = Sat<i32>(static_cast<std::int64_t>(s_.PersonalArmyMembers) * 5500);

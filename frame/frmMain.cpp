@@ -51,6 +51,11 @@ frmMain::frmMain(Game& game)
     Label5[i] = &b;
   }
   Timer1.Tick = [this] { Timer1_Timer(); };
+  Timer2.Tick = [this] { Timer2_Timer(); };
+  Timer3.Tick = [this] { Timer3_Timer(); };
+  Timer4.Tick = [this] { Timer4_Timer(); };
+  Timer5.Tick = [this] { Timer5_Timer(); };
+  Timer6.Tick = [this] { Timer6_Timer(); };
 }
 
 void frmMain::Form_Load() { Initialize(); }
@@ -74,10 +79,20 @@ void frmMain::Label5_Click(int Index) {
     case 0:
       game_.Get<frmActions>().Show();
       break;
+    case 1:
+      OpenBudget();
+      break;
+    case 2:
+      OpenPoliceReport();
+      break;
+    case 3:
+      OpenArmyScreen();
+      break;
     case 4:
       EndOfTurn();
       break;
-    default:  // the budget, the reports and the options open their own windows
+    default:
+      OpenOptions();
       break;
   }
 }

@@ -47,10 +47,56 @@ class frmMain : public platform::Form {
   void MakeAction();
   void AmericanAid();
 
+  // Party requests (decisions/Requests.cpp).
+  void Request();
+  void ShowAction2();
+  void MakeRequest();
+  void DontMakeRequest();
+
+  // The menu's reports: the budget (decisions/Budget.cpp), the police report
+  // (decisions/PoliceReport.cpp), the army screen (decisions/ArmyScreen.cpp).
+  void OpenBudget();
+  void OpenPoliceReport();
+  void OpenArmyScreen();
+  void ArmyIn();
+
+  // Delayed steps and the game over (frame/Delayed.cpp).
+  void Timer2_Timer();
+  void Timer4_Timer();
+  void Timer5_Timer();
+  void Timer6_Timer();
+
+  // The month's threats: coups and revolutions (threats/Revolution.cpp), help
+  // and the civil-war battle (threats/CivilWar.cpp), assassination attempts
+  // and the C.I.A. (threats/Assassination.cpp), uprisings
+  // (threats/Uprisings.cpp), wars and offers (threats/Wars.cpp), random
+  // events and newspapers (threats/RandomEvents.cpp).
+  void Drakovis();
+  void Revolution();
+  void RevolutionStart();
+  void Choose();
+  void Timer3_Timer();
+  void ShowCia();
+  void AssasinThink();
+  void AssasinTry();
+  void Prisoners();
+  void Guerillas();
+  void CheckVictory();
+  void Deal();
+  void Never();
+  void RandomEvents();
+
+  // Scores, options and saved games (scores/).
+  void TopTen();
+  void See();
+  void OpenOptions();
+  void ProSave();
+  void ProLoad();
+  void save();
+  void Load();
+
   // Enables and shows the main window again at the end of a month's episode.
   void EndEpisode();
-  // A month without threat or event: the second half, then the menu again.
-  void QuietMonth();
 
   std::array<platform::Control*, 6> Label5{};
   platform::Timer& Timer1;

@@ -162,6 +162,7 @@ void ControlView::ApplyLabel(const Look& look) {
   label->setAlignment(Horizontal(look.align) | Qt::AlignTop);
   label->setFrameStyle(look.border != 0 ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
   label->setLineWidth(1);
+  label->setIndent(look.border != 0 ? 2 : 0);  // text clear of the line
   if (look.autoSize) {
     // The label grows to its text: downwards only when it wraps.
     const int width = label->width();

@@ -77,7 +77,9 @@ void QtEventLoop::Quit() {
   quitting_ = true;
   for (auto& [timer, qtimer] : timers_) qtimer->stop();
   for (const Modal& m : modals_) m.loop->exit();
-  QCoreApplication::exit(0);
+  // Unlike exit(), quit() does nothing when the application's loop is not
+  // running, and leaves no mark that would end loops started later.
+  QCoreApplication::quit();
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 // The game's 800 x 600 screen.
 #include "platform/desktop/QtScreen.h"
 
+#include <QGraphicsProxyWidget>
+
 #include <set>
 
 #include "platform/desktop/FormFrame.h"
@@ -15,7 +17,12 @@ QtScreen::QtScreen(Forms& forms) : forms_(forms), input_(forms), screen_(new QWi
   screen_->setAutoFillBackground(true);
 }
 
-QtScreen::~QtScreen() { delete screen_.data(); }
+QtScreen::~QtScreen() {
+  if (!screen_) return;
+  // An embedded screen goes with its proxy; deleted alone, it would leave
+  // the proxy handing the keyboard focus to a widget half destroyed.
+  delete screen_.data();
+}
 
 void QtScreen::Sync() {
   if (!screen_) return;

@@ -22,7 +22,12 @@ struct MonthTest : ::testing::Test {
     s.PoliceChiefs[0][Ability] = 10;  // no police roll unless a test wants one
   }
   platform::Timer& Timer1() { return main().Timer1; }
-  bool Proceed() { return t.Click("frmMain", "Label5", 4); }
+  // A month that proceeds draws for a party's request at its end: a high
+  // draw brings none.
+  bool Proceed() {
+    t.random.Push(0.99);
+    return t.Click("frmMain", "Label5", 4);
+  }
 };
 
 }  // namespace

@@ -1,1 +1,0 @@
-// Scores, saved games and options.

@@ -1,1 +1,0 @@
-// Threats and events of the month.
