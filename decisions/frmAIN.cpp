@@ -9,7 +9,6 @@ using namespace platform;
 
 namespace {
 
-const char* const kParties[8] = {"", "Workers", "Peasants", "Businessmen", "Industrialists", "Landowners", "Army", "Police"};
 constexpr int kRevolutionTop[8] = {0, 800, 1290, 1800, 2280, 2760, 3240, 3720};
 constexpr int kAttemptTop[8] = {0, 960, 1475, 1965, 2445, 2925, 3405, 3885};
 constexpr int kBarLeft = 2160;

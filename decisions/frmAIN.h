@@ -17,6 +17,9 @@ class frmAIN : public platform::Form {
 
   // The bars' design size, in twips.
   static constexpr int kBarSize = 195;
+  // Parties 1 to 7 as the report names them.
+  static constexpr const char* kParties[8] = {"",           "Workers", "Peasants", "Businessmen", "Industrialists",
+                                              "Landowners", "Army",    "Police"};
 };
 
 }  // namespace zk

@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "frame/Game.h"
 #include "platform/Numbers.h"
@@ -18,36 +20,9 @@ constexpr int kInnerLeft = 10 * kPx, kInnerWidth = 341 * kPx;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
-
-frmBank::frmBank(Game& game) : Form(game.forms, kName, 5445, 3225), game_(game) {
-  BackColor = colors::Black;
-  BorderStyle = Border::FixedSingle;
-  AddLabel("Label1", -1, {kInnerLeft, 8 * kPx, kInnerWidth, 28 * kPx}, {colors::Yellow, {"Arial Narrow", 18}, Align::Center},
-           "Your Swiss bank account holds:");
-  AddLabel("Label2", -1, {kInnerLeft, 36 * kPx, kInnerWidth, 34 * kPx}, {colors::White, {"Arial Narrow", 20.25}, Align::Center})
-      .WordWrap = false;
-  AddLabel("Label3", -1, {kInnerLeft, 76 * kPx, kInnerWidth, 28 * kPx}, {colors::Yellow, {"Arial Narrow", 18}, Align::Center},
-           "Amount to transfer:");
-  Control& text = Add(ControlKind::TextBox, "Text1");
-  text.Place(60 * kPx, 106 * kPx, 241 * kPx, 34 * kPx);
-  text.font = {"Arial Narrow", 18};
-  text.Alignment = Align::Center;
-  text.ForeColor = colors::Black;
-  text.BackColor = colors::White;
-  Control& proceed = AddButton("Command3", -1, {100 * kPx, 154 * kPx, 161 * kPx, 44 * kPx}, "Proceed", colors::Yellow,
-                               {"Arial Narrow", 18});
-  proceed.Click = [this] { Command3_Click(); };
-}
-
-void frmBank::Form_Load() { ShowAccount(); }
-
-void frmBank::ShowAccount() {
-  (*this)("Label2").Caption = FormatThousands(game_.state.SwissBankAccount);
-  (*this)("Text1").Caption = FormatThousands(game_.state.Treasury);
-}
-
-std::optional<double> frmBank::ReadAmount(const std::string& text) {
+// The amount as the player typed it: digits, optionally grouped by ",", a
+// sign and a "." fraction, blanks around it. Nothing for anything else.
+std::optional<double> ReadAmount(const std::string& text) {
   std::size_t begin = text.find_first_not_of(" \t");
   if (begin == std::string::npos) return std::nullopt;
   std::size_t end = text.find_last_not_of(" \t") + 1;
@@ -82,13 +57,42 @@ std::optional<double> frmBank::ReadAmount(const std::string& text) {
   return negative ? -value : value;
 }
 
+}  // namespace
+
+frmBank::frmBank(Game& game) : Form(game.forms, kName, 5445, 3225), game_(game) {
+  BackColor = colors::Black;
+  BorderStyle = Border::FixedSingle;
+  AddLabel("Label1", -1, {kInnerLeft, 8 * kPx, kInnerWidth, 28 * kPx}, {colors::Yellow, {"Arial Narrow", 18}, Align::Center},
+           "Your Swiss bank account holds:");
+  AddLabel("Label2", -1, {kInnerLeft, 36 * kPx, kInnerWidth, 34 * kPx}, {colors::White, {"Arial Narrow", 20.25}, Align::Center})
+      .WordWrap = false;
+  AddLabel("Label3", -1, {kInnerLeft, 76 * kPx, kInnerWidth, 28 * kPx}, {colors::Yellow, {"Arial Narrow", 18}, Align::Center},
+           "Amount to transfer:");
+  Control& text = Add(ControlKind::TextBox, "Text1");
+  text.Place(60 * kPx, 106 * kPx, 241 * kPx, 34 * kPx);
+  text.font = {"Arial Narrow", 18};
+  text.Alignment = Align::Center;
+  text.ForeColor = colors::Black;
+  text.BackColor = colors::White;
+  Control& proceed = AddButton("Command3", -1, {100 * kPx, 154 * kPx, 161 * kPx, 44 * kPx}, "Proceed", colors::Yellow,
+                               {"Arial Narrow", 18});
+  proceed.Click = [this] { Command3_Click(); };
+}
+
+void frmBank::Form_Load() { ShowAccount(); }
+
+void frmBank::ShowAccount() {
+  (*this)("Label2").Caption = FormatThousands(game_.state.SwissBankAccount);
+  (*this)("Text1").Caption = FormatThousands(game_.state.Treasury);
+}
+
 void frmBank::Command3_Click() {
   GameState& s = game_.state;
   const std::optional<double> amount = ReadAmount((*this)("Text1").Caption);
   if (!amount) {
     game_.sound.PlayClick();
     Hide();  // the message window lies under the bank
-    game_.Say("Mr.President, the bank wants the amount in dollars, like 1,000,000.");
+    game_.Say("Mr.President, type the amount in dollars, like 1,000,000.");
     return;
   }
   if (*amount < 0) return;

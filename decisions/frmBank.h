@@ -2,9 +2,6 @@
 // account.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "platform/Form.h"
 
 namespace zk {
@@ -21,10 +18,6 @@ class frmBank : public platform::Form {
   void ShowAccount();
 
   void Command3_Click();  // "Proceed"
-
-  // The amount as the player typed it: digits, optionally grouped by ",",
-  // a sign and a "." fraction, blanks around it. Nothing for anything else.
-  static std::optional<double> ReadAmount(const std::string& text);
 
  private:
   Game& game_;

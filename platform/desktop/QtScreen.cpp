@@ -21,7 +21,10 @@ QtScreen::~QtScreen() {
   if (!screen_) return;
   // An embedded screen goes with its proxy; deleted alone, it would leave
   // the proxy handing the keyboard focus to a widget half destroyed.
-  delete screen_.data();
+  if (QGraphicsProxyWidget* proxy = screen_->graphicsProxyWidget())
+    delete proxy;
+  else
+    delete screen_.data();
 }
 
 void QtScreen::Sync() {

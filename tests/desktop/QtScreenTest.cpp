@@ -304,19 +304,21 @@ TEST_F(Renderer, EscapeClosesNothingButClosingTheWindowQuits) {
   own->Sync();
   view.Embed(own->Widget());
   view.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  view.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
   QWidget* box = own->WidgetOf(dialog("Text1"));
   box->setFocus();
+  ASSERT_TRUE(box->hasFocus());
   QTest::keyClick(&view, Qt::Key_Escape);
   QTest::keyClick(box, Qt::Key_Escape);
   Settle();
   EXPECT_TRUE(view.isVisible());
   EXPECT_TRUE(dialog.Visible());
   EXPECT_FALSE(loop.Quitting());
-  view.close();
-  EXPECT_TRUE(loop.Quitting());
   own.reset();
   Settle();
+  view.close();
+  EXPECT_TRUE(loop.Quitting());
 }
 
 }  // namespace

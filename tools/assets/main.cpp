@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "tools/assets/ArmyPictures.h"
 #include "tools/assets/BmpWriter.h"
 #include "tools/assets/MenuWords.h"
 #include "tools/assets/Pictures.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
   };
   png(assets::MakeLogo(), "res/logo.png");
   png(assets::MakeIcon(), "res/icon.png");
+  png(assets::MakeArmyMap(), "res/armymap.png");
+  png(assets::MakeAmericanFlag(), "res/usflag.png");
   for (int i = 0; i < static_cast<int>(assets::kMenuWords.size()); ++i) {
     png(assets::MakeBuiltInFace(i), QString("res/menu%1.png").arg(i));
     const QString rest = out.filePath(QString("images/%1b.bmp").arg(i));
