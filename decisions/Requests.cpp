@@ -18,13 +18,13 @@ namespace {
 constexpr int kTypes = 7;
 constexpr int kNoRequest = 8;
 constexpr i16 kRefusalAnger = 10;
-constexpr double kIncomeStep = 5;     // percent
-constexpr double kSecurityCut = 20;   // percent of the army and police lines
-constexpr double kAttackCost = 50;    // percent more state expenses
+constexpr double kIncomeStep = 5;    // percent
+constexpr double kSecurityCut = 20;  // percent of the army and police lines
+constexpr double kAttackCost = 50;   // percent more state expenses
 
 // The party behind each request type, and the names the dialog gives them.
-constexpr Party kRequestParty[kTypes + 1] = {None,        Workers,        Workers,   Workers,
-                                             Peasants,    Businessmen,    Industrialists, Landowners};
+constexpr Party kRequestParty[kTypes + 1] = {None,     Workers,     Workers,        Workers,
+                                             Peasants, Businessmen, Industrialists, Landowners};
 const char* const kPartyNames[6] = {"", "Workers", "Peasants", "Businessmen", "Industrialists", "Landowners"};
 
 // The request's file, read and checked whole; nullopt, with the reason on

@@ -1,6 +1,8 @@
 // The request dialog.
 #include "decisions/frmShow2.h"
 
+#include <string>
+
 #include "decisions/EffectFile.h"
 #include "frame/Game.h"
 #include "frame/frmMain.h"
@@ -25,8 +27,9 @@ constexpr int kSideLeft = 7200, kSideWidth = 2415;
 
 TextStyle Narrow(Color color, double size, Align align) { return {color, {"Arial Narrow", size}, align}; }
 
-Control& Cell(Form& f, int index, int left, int top) {
-  Control& c = f.AddLabel("lblPER", index, {left, top, kCellWidth, kCellHeight}, Narrow(colors::White, 18, Align::Center));
+Control& Cell(Form& f, int index, int left, int top, const std::string& caption = "") {
+  Control& c = f.AddLabel("lblPER", index, {left, top, kCellWidth, kCellHeight}, Narrow(colors::White, 18, Align::Center),
+                          caption);
   c.BorderStyle = 1;
   c.WordWrap = false;
   return c;
@@ -55,11 +58,11 @@ frmShow2::frmShow2(Game& game) : Form(game.forms, kName, kWidth, kHeight), game_
     const int top = kFirstRowTop + kRowStep * (row - 1);
     AddLabel("Label1", row, {kNameLeft, top, kNameWidth, kCellHeight}, Narrow(colors::Yellow, 18, Align::Left),
              kRowNames[row]);
-    // The groups' cells are lblPER(10..18) and (30..38); the Americans' are 2 and 1.
-    Cell(*this, row <= 9 ? 9 + row : 2, kStrengthLeft, top);
+    // The groups' cells are lblPER(10..18) and (30..38); the Americans' are 2,
+    // whose strength never changes, and 1.
+    Cell(*this, row <= 9 ? 9 + row : 2, kStrengthLeft, top, row <= 9 ? "" : "0");
     Cell(*this, row <= 9 ? 29 + row : 1, kOppositionLeft, top);
   }
-  (*this)("lblPER", 2).Caption = "0";
 
   AddLabel("Label12", -1, {kSideLeft, kHeadTop, kSideWidth, kCellHeight}, Narrow(colors::Yellow, 20.25, Align::Center),
            "Sideffects:");

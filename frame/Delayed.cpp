@@ -1,11 +1,51 @@
-// Delayed steps and the game over (to be written).
+// The steps told in two beats: the verdict of a flight, the game over, the
+// blow of an assassination attempt and the death by the C.I.A.
 #include "frame/Game.h"
+#include "frame/ZemKolvar.h"
 #include "frame/frmMain.h"
 
 namespace zk {
 
-void frmMain::Timer2_Timer() { Timer2.SetInterval(0); }
-void frmMain::Timer4_Timer() { Timer4.SetInterval(0); }
-void frmMain::Timer5_Timer() { Timer5.SetInterval(0); }
-void frmMain::Timer6_Timer() { Timer6.SetInterval(0); }
+namespace {
+
+// How long a verdict or a death stands on the screen before the game over.
+constexpr int kGameOverAfterVerdictMs = 6000;
+constexpr int kGameOverAfterDeathMs = 4000;
+
+const char kExecuted[] =
+    "You were arrested and executed by the Revolutioners! The new goverment announced the day of your death national "
+    "holiday!";
+const char kEscaped[] = "Congratulations! You made it alive to the United States!";
+const char kDead[] = " Y O U   A R E   D E A D ! ";
+
+}  // namespace
+
+void frmMain::Timer2_Timer() {
+  game_.Get<ZemKolvar>().SetRed(false);
+  game_.Say(s_.PresidentDead == 1 ? kExecuted : kEscaped);
+  Timer4.SetInterval(kGameOverAfterVerdictMs);
+  Timer2.SetInterval(0);
+}
+
+void frmMain::Timer4_Timer() {
+  Timer4.SetInterval(0);
+  game_.Get<ZemKolvar>().Clear();
+  TopTen();
+}
+
+void frmMain::Timer5_Timer() {
+  Timer5.SetInterval(0);
+  game_.forms.Hide("frmMes");
+  Show();
+  AssasinTry();
+}
+
+void frmMain::Timer6_Timer() {
+  Timer6.SetInterval(0);
+  game_.Say(kDead);
+  s_.PresidentDead = 1;
+  Show();
+  Timer4.SetInterval(kGameOverAfterDeathMs);
+}
+
 }  // namespace zk

@@ -2,13 +2,13 @@
 #include "platform/desktop/ControlView.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
 
 #include "platform/desktop/CommandButtonWidget.h"
 #include "platform/desktop/Fonts.h"
+#include "platform/desktop/LabelWidget.h"
 #include "platform/desktop/PictureWidget.h"
 #include "platform/desktop/Pictures.h"
 #include "platform/desktop/QtText.h"
@@ -41,12 +41,7 @@ ControlView::ControlView(const Control& control, const FormKey& form, ModelInput
     : kind_(control.kind), control_(&control), form_(form), input_(input) {
   switch (kind_) {
     case ControlKind::Label: {
-      auto* label = new QLabel(frame);
-      label->setTextFormat(Qt::PlainText);
-      label->setTextInteractionFlags(Qt::NoTextInteraction);
-      label->setMargin(0);
-      label->setIndent(0);
-      widget_ = label;
+      widget_ = new LabelWidget(frame);
       break;
     }
     case ControlKind::CommandButton: {
@@ -155,14 +150,12 @@ void ControlView::ApplyColours(const Look& look) {
 }
 
 void ControlView::ApplyLabel(const Look& look) {
-  auto* label = static_cast<QLabel*>(widget_.data());
+  auto* label = static_cast<LabelWidget*>(widget_.data());
   ApplyColours(look);
   label->setText(ToQt(look.caption));
   label->setWordWrap(look.wrap);
   label->setAlignment(Horizontal(look.align) | Qt::AlignTop);
-  label->setFrameStyle(look.border != 0 ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
-  label->setLineWidth(1);
-  label->setIndent(look.border != 0 ? 2 : 0);  // text clear of the line
+  label->SetBorder(look.border != 0);
   if (look.autoSize) {
     // The label grows to its text: downwards only when it wraps.
     const int width = label->width();

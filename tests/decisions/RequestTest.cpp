@@ -2,9 +2,9 @@
 // dialog, and what granting or refusing it does.
 #include <functional>
 #include <memory>
-#include <tuple>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ActionFixture.h"
