@@ -48,7 +48,7 @@ void frmMain::ArmyIn() {
       joiners += (joiners.empty() ? "" : " and ") + std::string(frmAIN::kParties[k]);
   }
   for (int k = 1; k <= 7; ++k) {
-    if (s_.PartyOpposition[k] >= 65 && s_.PartyStrength[k] < 29 && s_.AssasinCooldown[k] == 0) {
+    if (s_.PartyOpposition[k] >= 65 && s_.PartyStrength[k] <= 29 && s_.AssasinCooldown[k] == 0) {
       Grow(report("APro", k), s_.PartyOpposition[k]);
       if (k <= 3)
         attempt = " Nothing to worry about if you are prepared, but we could have a week assasination attempt next month.";

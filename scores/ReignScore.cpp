@@ -65,7 +65,7 @@ int PlaceInTopTen(TopTenTable& table, const TopTenRow& row, std::int64_t placing
 
 std::string RowText(const TopTenRow& row, double score) {
   static const char* const kWords[3] = {"easy", "normal", "hard"};
-  const char* word = kWords[row.level <= Hard ? row.level : Normal];
+  const char* word = kWords[row.level <= Hard ? row.level : int{Normal}];
   return "President " + row.name + " made it alive at " + word + " level, with a score of " + ScorePoints(score) +
          " points. He gained a fortune of " + FormatThousands(row.fortune) + ", by staying in power for " +
          platform::Digits(row.months) + " months and encountering " + platform::Digits(row.attempts) +

@@ -22,7 +22,7 @@ FormFrame::FormFrame(const FormKey& key, ModelInput& input, QWidget* screen)
 }
 
 void FormFrame::Apply(const Form& form, const Forms& forms) {
-  const bool wasVisible = isVisible();
+  const bool wasShown = !isHidden();
   if (!form.Visible()) {
     hide();
     return;
@@ -51,7 +51,7 @@ void FormFrame::Apply(const Form& form, const Forms& forms) {
     view->Apply(*c, forms.AcceptsInput(*c), origin);
   }
   show();
-  if (!wasVisible && forms.AcceptsInput(form)) {
+  if (!wasShown && forms.AcceptsInput(form)) {
     // The keyboard goes to the first text box of a form that opens.
     for (const auto& c : form.Controls()) {
       ControlView* view = views_[c.get()];

@@ -1,0 +1,47 @@
+// Help in a revolution and the civil-war battle: the rules that the list of
+// allies, the deal and the battle apply to the record.
+#pragma once
+
+#include <optional>
+
+#include "frame/GameState.h"
+#include "threats/TermsFile.h"
+
+namespace platform {
+class Random;
+}
+
+namespace zk {
+
+class Game;
+
+// From the deal to the battle, and from a battle won against a chief's coup
+// to the chief's replacement.
+constexpr int kBattleMs = 7500;
+// From a lost battle to the game over.
+constexpr int kGameOverAfterBattleMs = 6000;
+
+// "Workers" .. "Police" for party 1..7.
+const char* PartyName(int p);
+
+// TotalStrength, the nine shares and PersonalArmyPercent from the strengths
+// as they stand; no strength is held at its minimum.
+void ShareStrengths(GameState& s);
+// The terms' changes: the nine strengths (the Prisoners' only while there
+// are prisoners), the nine oppositions and the Americans'.
+void ApplyTerms(GameState& s, const TermsFile& terms);
+// What party 1..7 asks besides its terms: money, budget lines and actions
+// locked for the month.
+void PayPrice(GameState& s, int ally);
+// A won battle: the revolution's parties lose strength, opposition and
+// people, the personal army its dead.
+void PunishRebels(GameState& s, platform::Random& random);
+
+// Party p's terms, read and checked whole; nullopt, with the reason on the
+// message window, when they cannot be used.
+std::optional<TermsFile> ReadTerms(Game& game, int p);
+// The revolution sound, the two strengths on the message window and the
+// battle's timer.
+void StartCivilWar(Game& game);
+
+}  // namespace zk
