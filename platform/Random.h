@@ -44,6 +44,7 @@ class ScriptedRandom : public Random {
   explicit ScriptedRandom(std::uint64_t seed = 1) : fallback_(seed) {}
   void Push(std::initializer_list<double> draws) { queue_.insert(queue_.end(), draws); }
   void Push(double draw) { queue_.push_back(draw); }
+  void Seed(std::uint64_t seed) { fallback_.seed(seed); }
   void Reseed() override { ++reseeds; }
   double Draw() override;
   std::size_t Pending() const { return queue_.size(); }

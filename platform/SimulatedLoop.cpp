@@ -24,6 +24,13 @@ std::int64_t SimulatedLoop::DueIn(const Timer& timer) const {
   return -1;
 }
 
+std::int64_t SimulatedLoop::NextDueIn() const {
+  std::int64_t next = -1;
+  for (const auto& a : armed_)
+    if (next < 0 || a.due - now_ < next) next = a.due - now_;
+  return next;
+}
+
 void SimulatedLoop::Advance(std::int64_t ms) {
   const std::int64_t end = now_ + ms;
   for (;;) {
@@ -47,6 +54,7 @@ void SimulatedLoop::Queue(std::string description, std::function<void()> step) {
 
 void SimulatedLoop::RunModal(Form& form) {
   while (form.Visible() && !quitting_) {
+    if (script_.empty() && whenIdle && whenIdle()) continue;
     if (script_.empty())
       throw ScriptExhausted("modal form " + form.name + " waits for the player, but the script has no step left");
     Step step = std::move(script_.front());

@@ -34,10 +34,16 @@ class SimulatedLoop : public EventLoop {
   // Milliseconds until the timer's next tick, or -1 when it is stopped.
   std::int64_t DueIn(const Timer& timer) const;
   bool AnyTimerArmed() const { return !armed_.empty(); }
+  // Milliseconds until the next tick of any timer, or -1 when none is armed.
+  std::int64_t NextDueIn() const;
 
   // A player's step, taken by the next modal form that waits for input.
   void Queue(std::string description, std::function<void()> step);
   std::size_t Queued() const { return script_.size(); }
+
+  // Asked for a step when a modal form waits and the script is empty; when
+  // it gives none, the wait fails with ScriptExhausted.
+  std::function<bool()> whenIdle;
 
   int doEvents = 0;
 

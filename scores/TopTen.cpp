@@ -9,22 +9,17 @@ namespace zk {
 namespace {
 
 const char kTopFile[] = "\\Data\\Top";
-const char kMissing[] = "Mr.President, the top-ten table (Data\\Top) is missing: a fresh table stands in for it.";
-const char kBroken[] = "Mr.President, the top-ten table (Data\\Top) is unreadable: a fresh table stands in for it.";
-const char kNotSaved[] = "Mr.President, the top-ten table (Data\\Top) could not be saved: the old file stays as it was.";
 
-std::string FaultText(TopTenFault fault) {
-  switch (fault) {
-    case TopTenFault::Missing:
-      return kMissing;
-    case TopTenFault::Broken:
-      return kBroken;
-    default:
-      return {};
-  }
+// What went wrong with the table's file, in one line; empty when nothing did.
+std::string FaultText(TopTenFault read, bool saved) {
+  const std::string about = "Mr.President, the top-ten table (Data\\Top) ";
+  const char* what = read == TopTenFault::Missing ? "is missing" : "is unreadable";
+  if (read == TopTenFault::None)
+    return saved ? std::string() : about + "could not be saved: the old file stays as it was.";
+  return about + what + (saved ? ": a fresh table stands in for it." : " and could not be saved.");
 }
 
-// Puts what went wrong with the file on the message window and on the table.
+// Puts it on the message window and on the table.
 void Tell(Game& game, frmTop102& top, const std::string& notice) {
   top.SetNotice(notice);
   if (!notice.empty()) game.Say(notice);
@@ -50,9 +45,8 @@ void frmMain::TopTen() {
   for (int k = 0; k < 10; ++k) scores[k] = static_cast<double>(RoundedScore(RowScore(table[k])));
   top.Fill(table, scores);
 
-  std::string notice = FaultText(read.fault);
-  if (!WriteTopTen(path, table)) notice = notice.empty() ? kNotSaved : notice + " " + kNotSaved;
-  Tell(game_, top, notice);
+  const bool saved = WriteTopTen(path, table);
+  Tell(game_, top, FaultText(read.fault, saved));
 }
 
 void frmMain::See() {
@@ -62,7 +56,7 @@ void frmMain::See() {
   std::array<double, 10> scores{};
   for (int k = 0; k < 10; ++k) scores[k] = RowScore(read.table[k]);
   top.Fill(read.table, scores);
-  Tell(game_, top, FaultText(read.fault));
+  Tell(game_, top, FaultText(read.fault, true));
 }
 
 }  // namespace zk

@@ -10,6 +10,10 @@ using namespace platform;
 namespace {
 constexpr int kRowStep = 600;
 constexpr int kRowHeight = 615;
+// The rows end a little inside the window's right edge, so no word of a
+// long sentence is cut off by it.
+constexpr int kRowLeft = 600;
+constexpr int kRowWidth = 11295;
 TextStyle Narrow(Color color, double size, Align align = Align::Left) { return {color, {"Arial Narrow", size}, align}; }
 }  // namespace
 
@@ -27,7 +31,7 @@ frmTop102::frmTop102(Game& game)
     rank.WordWrap = false;
     rank.Click = [this, k] { Label2_Click(k); };
     Label2[k] = &rank;
-    Control& row = AddLabel("Label1", k, {600, kRowStep + kRowStep * k, 11415, kRowHeight},
+    Control& row = AddLabel("Label1", k, {kRowLeft, kRowStep + kRowStep * k, kRowWidth, kRowHeight},
                             Narrow(k % 2 == 0 ? colors::Yellow : colors::White, 8.25));
     row.Click = [this, k] { Label1_Click(k); };
     Label1[k] = &row;

@@ -19,8 +19,8 @@ class frmTop102 : public platform::Form {
 
   // Row k's sentence, with the score it is shown with.
   void Fill(const TopTenTable& table, const std::array<double, 10>& scores);
-  // A line under the title telling what went wrong with the table's file;
-  // empty hides it.
+  // A small note beside the title telling what went wrong with the table's
+  // file; empty hides it.
   void SetNotice(const std::string& text);
 
   void Form_Click();

@@ -172,10 +172,14 @@ TEST_F(MonthTest, CooldownsRunDown) {
 }
 
 TEST_F(MonthTest, FourthProceedOfANormalReignIsRefused) {
+  // Only the budget counts here: each month's threats are skipped.
   for (int month = 0; month < 3; ++month) {
-    ASSERT_TRUE(Proceed());
-    t.Advance(3000);
+    main().EndOfTurn();
+    ASSERT_EQ(s.MonthsInPower, month + 2);
+    Timer1().SetInterval(0);
+    main().Enabled = true;
   }
-  ASSERT_TRUE(Proceed());
+  main().EndOfTurn();
   EXPECT_EQ(t.Message(), kRefusal);
+  EXPECT_EQ(s.MonthsInPower, 4);
 }

@@ -4,9 +4,11 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "tools/assets/AboutPicture.h"
 #include "tools/assets/ArmyPictures.h"
 #include "tools/assets/BmpWriter.h"
 #include "tools/assets/MenuWords.h"
+#include "tools/assets/Newspapers.h"
 #include "tools/assets/Pictures.h"
 #include "tools/assets/WavWriter.h"
 #include "tools/assets/Waves.h"
@@ -36,12 +38,18 @@ int main(int argc, char** argv) {
   png(assets::MakeIcon(), "res/icon.png");
   png(assets::MakeArmyMap(), "res/armymap.png");
   png(assets::MakeAmericanFlag(), "res/usflag.png");
+  png(assets::MakeAboutPicture(), "res/about.png");
   for (int i = 0; i < static_cast<int>(assets::kMenuWords.size()); ++i) {
     png(assets::MakeBuiltInFace(i), QString("res/menu%1.png").arg(i));
     const QString rest = out.filePath(QString("images/%1b.bmp").arg(i));
     check(assets::WriteBmp24(rest, assets::MakeRestFace(i)), rest);
     const QString lit = out.filePath(QString("images/%1a.bmp").arg(i));
     check(assets::WriteBmp24(lit, assets::MakeHighlightFace(i)), lit);
+  }
+
+  for (const assets::FrontPage& page : assets::MakeNewspapers()) {
+    const QString path = out.filePath("images/" + page.file);
+    check(assets::WriteBmp24(path, page.image), path);
   }
 
   for (const assets::NamedWave& w : assets::MakeWaves()) {

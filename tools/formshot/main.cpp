@@ -4,6 +4,8 @@
 //   zk_formshot out.png logo | start | reign [step...]
 //   steps: click:FORM:CONTROL[:INDEX]  move:FORM:CONTROL:INDEX  clickform:FORM
 //          type:FORM:CONTROL:TEXT  advance:MS  police-chief-select  army-chief-select
+//          topten (the game over of the reign; the shipped table is left as it was)
+//          newspaper:FILE (a front page of images/, e.g. newsa1.bmp)
 //
 // A step that opens a modal window hands it the steps that follow; when they
 // run out the window is drawn as it waits.
@@ -12,7 +14,9 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -31,6 +35,7 @@
 #include "platform/WavePlayer.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/desktop/QtScreen.h"
+#include "threats/frmNewspaper.h"
 
 namespace {
 
@@ -105,6 +110,20 @@ std::function<void()> StepOf(Shot& s, const QString& step) {
       list.Show();
     };
   }
+  if (verb == "newspaper") {
+    need(2);
+    return [&s, parts] { zk::frmNewspaper::Open(s.game, "\\images\\" + parts[1].toStdString(), false); };
+  }
+  if (verb == "topten") {
+    return [&s] {
+      const std::string path = s.game.Path("\\Data\\Top");
+      std::ifstream in(path, std::ios::binary);
+      const std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      s.game.Get<zk::frmMain>().TopTen();
+      if (in) std::ofstream(path, std::ios::binary) << shipped;
+      else std::remove(path.c_str());
+    };
+  }
   Fail("unknown step " + step.toStdString());
 }
 
@@ -135,7 +154,8 @@ int main(int argc, char** argv) {
   if (args.size() < 3) {
     std::fprintf(stderr,
                  "usage: zk_formshot OUT.png logo|start|reign [click:FORM:CONTROL[:INDEX]] [move:FORM:CONTROL:INDEX]\n"
-                 "       [clickform:FORM] [type:FORM:CONTROL:TEXT] [advance:MS] [police-chief-select] [army-chief-select]\n");
+                 "       [clickform:FORM] [type:FORM:CONTROL:TEXT] [advance:MS] [police-chief-select] [army-chief-select]\n"
+                 "       [newspaper:FILE] [topten]\n");
     return 2;
   }
 

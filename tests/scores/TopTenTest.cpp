@@ -1,0 +1,183 @@
+// The game over's table and the viewer: what the window shows, what the
+// file holds afterwards, and what a missing, broken or unwritable file does.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "frame/frmMain.h"
+#include "scores/ReignScore.h"
+#include "support/TestGame.h"
+
+using namespace zk;
+using zk::test::TestGame;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kMissing[] = "Mr.President, the top-ten table (Data\\Top) is missing: a fresh table stands in for it.";
+const char kBroken[] = "Mr.President, the top-ten table (Data\\Top) is unreadable: a fresh table stands in for it.";
+const char kNotSaved[] =
+    "Mr.President, the top-ten table (Data\\Top) could not be saved: the old file stays as it was.";
+
+struct TopTenTest : ::testing::Test {
+  TestGame t;
+  GameState& s = t.State();
+  std::string top = t.Path("\\Data\\Top");
+
+  void SetUp() override {
+    t.StartReign(Normal);
+    s.PresidentName = "El Jefe";
+  }
+  // A finished reign: 1,440 points on Normal, between the shipped rows 3 and 4.
+  void GoodReign() {
+    s.SwissBankAccount = 40000000;
+    s.MonthsInPower = 30;
+    s.AssassinationAttempts = 2;
+    s.Revolutions = 1;
+    s.Victims = 7777;
+  }
+  std::string Row(int k) { return t.Caption("frmTop102", "Label1", k); }
+  bool RowIs(int k, const std::string& president) { return Row(k).rfind("President " + president + " made", 0) == 0; }
+  std::string Bytes() {
+    std::ifstream in(top, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  TopTenTable Shipped() { return ReadTopTen(top).table; }
+};
+
+}  // namespace
+
+TEST_F(TopTenTest, GameOverPlacesTheReignShowsAndRewrites) {
+  GoodReign();
+  const TopTenTable before = Shipped();
+  t.game.Get<frmMain>().TopTen();
+
+  EXPECT_EQ(s.RestartArmed, 1);
+  EXPECT_TRUE(t.IsVisible("frmTop102"));
+  EXPECT_FALSE(t.IsModal("frmTop102"));
+  EXPECT_EQ(Row(4),
+            "President El Jefe made it alive at normal level, with a score of 1,440 points. He gained a fortune of "
+            "40,000,000, by staying in power for 30 months and encountering 2 assasinations and 1 revolutions! He "
+            "has the blood of 7,777 people on his hands!");
+  EXPECT_TRUE(RowIs(3, before[3].name));
+  EXPECT_TRUE(RowIs(5, before[4].name));
+  EXPECT_TRUE(RowIs(9, before[8].name)) << "the old last row is gone";
+  EXPECT_FALSE(t.Ctl("frmTop102", "lblNotice").Visible);
+
+  TopTenRead after = ReadTopTen(top);
+  ASSERT_EQ(after.fault, TopTenFault::None);
+  EXPECT_EQ(after.table[4], RowOf(s));
+  EXPECT_EQ(after.table[9], before[8]);
+}
+
+TEST_F(TopTenTest, ReignBelowEveryRowLeavesTheTableButRewritesTheFile) {
+  // The same table with bare line feeds: the rewrite puts CR LF back.
+  std::string lf = Bytes();
+  for (std::size_t p; (p = lf.find("\r\n")) != std::string::npos;) lf.erase(p, 1);
+  t.WriteFile("\\Data\\Top", lf);
+  const TopTenTable before = Shipped();
+  s.DifficultyLevel = Easy;  // 1 month, nothing else: 2,000,000 is below the last row
+  t.game.Get<frmMain>().TopTen();
+  EXPECT_EQ(ReadTopTen(top).table, before);
+  EXPECT_NE(Bytes().find("\r\n"), std::string::npos);
+  EXPECT_TRUE(RowIs(9, before[9].name));
+}
+
+TEST_F(TopTenTest, DeadPresidentIsPlacedAsIfHeScoredNothing) {
+  GoodReign();
+  s.PresidentDead = 1;
+  const TopTenTable shipped = Shipped();
+  t.game.Get<frmMain>().TopTen();
+  EXPECT_EQ(ReadTopTen(top).table, shipped) << "every shipped row scores above 0";
+
+  TopTenTable table = shipped;
+  for (int k = 6; k < 10; ++k) table[k] = {"Nobody", 0, 0, 0, 0, 0, Easy};
+  ASSERT_TRUE(WriteTopTen(top, table));
+  t.game.Get<frmMain>().TopTen();
+  EXPECT_TRUE(RowIs(5, shipped[5].name));
+  ASSERT_TRUE(RowIs(6, "El Jefe"));
+  EXPECT_NE(Row(6).find("made it alive at normal level, with a score of 1,440 points."), std::string::npos)
+      << "his row shows the score of its own values";
+  EXPECT_EQ(ReadTopTen(top).table[7].name, "Nobody");
+}
+
+TEST_F(TopTenTest, MissingOrBrokenFileGivesAFreshTable) {
+  const struct {
+    const char* content;  // nullptr: no file
+    bool unwritable;
+    const char* message;
+  } cases[] = {
+      {nullptr, false, kMissing},
+      {"\"junk\"\r\n12\r\n", false, kBroken},
+      {nullptr, true, "Mr.President, the top-ten table (Data\\Top) is missing and could not be saved."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    TestGame g;
+    g.StartReign(Hard);
+    g.State().PresidentName = "El Jefe";
+    g.State().PresidentDead = 1;  // even a dead president stays on the screen
+    const std::string path = g.Path("\\Data\\Top");
+    if (c.content) g.WriteFile("\\Data\\Top", c.content);
+    else g.RemoveFile("\\Data\\Top");
+    if (c.unwritable) fs::create_directory(path + ".new");
+    g.game.Get<frmMain>().TopTen();
+
+    EXPECT_EQ(g.Message(), c.message);
+    EXPECT_TRUE(g.Ctl("frmTop102", "lblNotice").Visible);
+    EXPECT_EQ(g.Caption("frmTop102", "lblNotice"), c.message);
+    EXPECT_EQ(g.Caption("frmTop102", "Label1", 0).rfind("President El Jefe made it alive at hard level", 0), 0u);
+    EXPECT_EQ(g.Caption("frmTop102", "Label1", 9)
+                  .rfind("President Nobody made it alive at easy level, with a score of 0 points.", 0),
+              0u);
+    TopTenRead written = ReadTopTen(path);
+    if (c.unwritable) {
+      EXPECT_EQ(written.fault, TopTenFault::Missing);
+      continue;
+    }
+    ASSERT_EQ(written.fault, TopTenFault::None) << "a sound table is written in its place";
+    EXPECT_EQ(written.table[0], RowOf(g.State()));
+  }
+}
+
+TEST_F(TopTenTest, FailedWriteKeepsTheOldFileAndSaysSo) {
+  GoodReign();
+  const std::string old = Bytes();
+  fs::create_directory(top + ".new");  // the temporary file cannot be made
+  t.game.Get<frmMain>().TopTen();
+  EXPECT_EQ(Bytes(), old);
+  EXPECT_EQ(t.Message(), kNotSaved);
+  EXPECT_EQ(t.Caption("frmTop102", "lblNotice"), kNotSaved);
+  EXPECT_TRUE(RowIs(4, "El Jefe")) << "the reign is on the screen all the same";
+}
+
+TEST_F(TopTenTest, ViewerOnlyReadsAndDoesNotRestart) {
+  GoodReign();
+  const std::string old = Bytes();
+  t.game.Say("a message");
+  t.game.Get<frmMain>().See();
+  EXPECT_TRUE(t.IsVisible("frmTop102"));
+  EXPECT_EQ(Bytes(), old);
+  EXPECT_EQ(s.RestartArmed, 0);
+  EXPECT_EQ(Row(9).rfind("President Maximo Tirano made it alive at easy level, with a score of 23 points.", 0), 0u);
+  EXPECT_EQ(t.Message(), "a message");
+
+  ASSERT_TRUE(t.Click("frmTop102", "Label1", 2));
+  ASSERT_TRUE(t.ClickForm("frmTop102"));
+  EXPECT_TRUE(t.IsVisible("frmTop102"));
+  EXPECT_TRUE(t.IsLoaded("frmMain"));
+  EXPECT_EQ(s.SwissBankAccount, 40000000) << "nothing was reset";
+  EXPECT_EQ(Bytes(), old);
+
+  ASSERT_TRUE(t.Click("frmMain", "Label5", 0));
+  EXPECT_FALSE(t.IsVisible("frmTop102")) << "the menu hides the viewer";
+
+  t.RemoveFile("\\Data\\Top");
+  t.game.Get<frmMain>().See();
+  EXPECT_EQ(t.Message(), kMissing);
+  EXPECT_FALSE(fs::exists(top)) << "the viewer never writes";
+}
