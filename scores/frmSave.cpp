@@ -11,6 +11,7 @@ using namespace platform;
 namespace {
 const char* const kOptionCaptions[] = {"", "Game  Slot 2", "Game Slot 3", "Game Slot 4", "Game Slot 5"};
 const char kNamesFile[] = "\\Save\\names";
+constexpr Color kButtonFace = 0xC0C0C0;
 }  // namespace
 
 SlotRows AddSlotRows(Form& form, const std::string& title, Color titleColour, const std::string& action) {
@@ -23,9 +24,8 @@ SlotRows AddSlotRows(Form& form, const std::string& title, Color titleColour, co
     Control& option = form.Add(ControlKind::OptionButton, "Option" + std::to_string(n));
     option.Place(120, top, 255, 435);
     option.Caption = kOptionCaptions[n - 1];
-    option.ForeColor = colors::White;
-    option.BackColor = colors::Black;
-    option.Transparent = true;  // only the round mark shows, on the window's black
+    option.ForeColor = colors::Black;
+    option.BackColor = kButtonFace;  // a narrow grey strip round the mark
     rows.options[n - 1] = &option;
 
     Control& text = form.Add(ControlKind::TextBox, "Text" + std::to_string(n));

@@ -31,7 +31,7 @@ constexpr ClassValues kTwisterPopulation = {0, 0.99, 0.98, 0.999, 0.999, 0.998};
 constexpr ClassValues kQuakeIncomeLoss = {0, 5, 2, 3, 5, 2};
 constexpr ClassValues kQuakePopulationLoss = {0, 2, 0.8, 0.5, 0.5, 0.2};
 
-// Oppositions of parties 1 to 7 after the good news.
+// What the opposition drop takes off parties 1 to 7.
 constexpr int kOppositionDrop[8] = {0, 7, 10, 6, 4, 5, 9, 8};
 
 // A die thrown with the draw in single precision.

@@ -170,7 +170,6 @@ TEST(SaveFile, EveryValueStandsOnItsLine) {
 TEST(SaveFile, SharesReadBackExactly) {
   GameState s;
   const float shares[] = {0.0f, 100.0f, 12.5f, 100.0f / 3.0f, 1e-7f, 7.0f / 213.0f * 100.0f, 99.99999f, 1.17549435e-38f, 3.4e38f};
-  ASSERT_EQ(std::size(shares), 9u);
   for (int k = 1; k <= 9; ++k) s.StrengthPercent[k] = shares[k - 1];
   const std::string text = Saved(s);
   const std::vector<std::string> lines = Lines(text);
