@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "frame/frmMain.h"
 #include "scores/SaveFile.h"
 #include "scores/frmHistory.h"
@@ -37,7 +39,8 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // The saved values as a text, to compare two records field by field.
 std::string Saved(const GameState& s) {
-  const std::string path = (std::filesystem::temp_directory_path() / "zk-save-compare").string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("zk-save-compare-" + std::to_string(::getpid()))).string();
   EXPECT_TRUE(WriteSaveFile(path, s));
   std::string text = Bytes(path);
   std::filesystem::remove(path);
