@@ -25,7 +25,6 @@ constexpr double kAttackCost = 50;   // percent more state expenses
 // The party behind each request type, and the names the dialog gives them.
 constexpr Party kRequestParty[kTypes + 1] = {None,     Workers,     Workers,        Workers,
                                              Peasants, Businessmen, Industrialists, Landowners};
-const char* const kPartyNames[6] = {"", "Workers", "Peasants", "Businessmen", "Industrialists", "Landowners"};
 
 // The request's file, read and checked whole; nullopt, with the reason on
 // the message window, when it cannot be used.
@@ -101,7 +100,7 @@ void frmMain::Request() {
 
   s_.RequestParty = static_cast<u8>(kRequestParty[s_.RequestType]);
   Enabled = false;
-  game_.Get<frmShow2>()("Label8").Caption = std::string("A request from the ") + kPartyNames[s_.RequestParty];
+  game_.Get<frmShow2>()("Label8").Caption = std::string("A request from the ") + PartyName(s_.RequestParty);
   ShowAction2();
 }
 

@@ -15,8 +15,6 @@ using namespace platform;
 
 namespace {
 
-const char* const kRowNames[12] = {"",         "Workers",  "Peasants",   "Businessmen", "Industrialists", "Landowners",
-                                   "Army",     "Police",   "Guerrillas", "Prisoners",   "Your Army",      "Country"};
 
 // The grid's cells by row (1 to 9 the groups, 10 your army, 11 the country)
 // and column.
@@ -79,7 +77,8 @@ frmPolice::frmPolice(Game& game) : Form(game.forms, kName, 10575, 7545), game_(g
 
   for (int row = 1; row <= 11; ++row) {
     const int top = kGridTop + row * kRowStep;
-    GridLabel(*this, "Label1", row, kGridLeft, top, kPartyWidth, colors::Yellow, Align::Left, kRowNames[row]);
+    const char* name = row <= 9 ? PartyName(row) : (row == 10 ? "Your Army" : "Country");
+    GridLabel(*this, "Label1", row, kGridLeft, top, kPartyWidth, colors::Yellow, Align::Left, name);
     const RowCells cells = CellsOf(row);
     const int index[4] = {cells.population, cells.strength, cells.share, cells.opposition};
     for (int col = 0; col < 4; ++col)

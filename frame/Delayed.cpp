@@ -9,8 +9,6 @@ namespace zk {
 namespace {
 
 // How long a verdict or a death stands on the screen before the game over.
-constexpr int kGameOverAfterVerdictMs = 6000;
-constexpr int kGameOverAfterDeathMs = 4000;
 
 const char kExecuted[] =
     "You were arrested and executed by the Revolutioners! The new goverment announced the day of your death national "
@@ -23,7 +21,7 @@ const char kDead[] = " Y O U   A R E   D E A D ! ";
 void frmMain::Timer2_Timer() {
   game_.Get<ZemKolvar>().SetRed(false);
   game_.Say(s_.PresidentDead == 1 ? kExecuted : kEscaped);
-  Timer4.SetInterval(kGameOverAfterVerdictMs);
+  Timer4.SetInterval(kTimer4AfterVerdictMs);
   Timer2.SetInterval(0);
 }
 
@@ -45,7 +43,7 @@ void frmMain::Timer6_Timer() {
   game_.Say(kDead);
   s_.PresidentDead = 1;
   Show();
-  Timer4.SetInterval(kGameOverAfterDeathMs);
+  Timer4.SetInterval(kTimer4AfterBlowMs);
 }
 
 }  // namespace zk

@@ -17,6 +17,12 @@ std::int32_t ChiefCell::Number() const {
   return 0;
 }
 
+const char* PartyName(int party) {
+  static const char* const kNames[10] = {"",     "Workers", "Peasants",   "Businessmen", "Industrialists",
+                                         "Landowners", "Army",    "Police", "Guerrillas",  "Prisoners"};
+  return party >= 1 && party <= 9 ? kNames[party] : "";
+}
+
 i16 StrengthSum(const GameState& s, bool withPersonalArmy) {
   std::int64_t sum = withPersonalArmy ? s.PersonalArmy : 0;
   for (int k = 1; k <= 9; ++k) sum += s.PartyStrength[k];

@@ -136,6 +136,10 @@ struct GameState {
   u8 SaveSlot = 0;
 };
 
+// A group's name as the game writes it ("Workers" ... "Prisoners"); empty
+// for anything else.
+const char* PartyName(int party);
+
 // Strength bookkeeping: floors, TotalStrength and the shares.
 void FixNum(GameState& s);
 // 100 - the population-weighted mean opposition, rounded half-even.

@@ -16,7 +16,7 @@ class ZemKolvar : public platform::Form {
   explicit ZemKolvar(Game& game);
 
   void Write(const std::string& text) { Label1.Caption = text; }
-  void Clear() { Label1.Caption = " "; }
+  void Clear() { Label1.Caption.assign(1, ' '); }  // one blank
   void SetRed(bool red) { BackColor = red ? platform::colors::Red : platform::colors::Black; }
   const std::string& Text() const { return Label1.Caption; }
 

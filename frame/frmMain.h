@@ -111,7 +111,14 @@ class frmMain : public platform::Form {
   std::int16_t SurvivalRange = 0, SurvivalRoll = 0;
   std::uint8_t OppLimit = 0, StrLimit = 0;
 
-  static constexpr int kTimer1Ms = 3000;
+  // The timers' delays, in ms.
+  static constexpr int kTimer1Ms = 3000;              // the month's second step
+  static constexpr int kTimer2Ms = 5000;              // the verdict of a flight
+  static constexpr int kTimer3Ms = 7500;              // the civil-war battle
+  static constexpr int kTimer4AfterBlowMs = 4000;     // game over after a fatal blow
+  static constexpr int kTimer4AfterVerdictMs = 6000;  // game over after a verdict or a lost battle
+  static constexpr int kTimer5Ms = 5500;              // the blow of an assassination attempt
+  static constexpr int kTimer6Ms = 5500;              // the death by the C.I.A.
 
  private:
   void DrawChiefValues(ChiefTable& table, int abilityFrom);

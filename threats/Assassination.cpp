@@ -32,7 +32,6 @@ constexpr Attempt kAttempt[8] = {
 };
 
 constexpr std::uint8_t kCooldownMonths = 5;
-constexpr int kGameOverAfterDeathMs = 4000;
 const char kDead[] = " Y O U    A R E   D E A D ! ";
 
 }  // namespace
@@ -75,7 +74,7 @@ void frmMain::AssasinTry() {
     game_.Say(kDead);
     s_.PresidentDead = 1;
     if (known) s_.AttemptStrength[p][1] = 0;
-    Timer4.SetInterval(kGameOverAfterDeathMs);
+    Timer4.SetInterval(kTimer4AfterBlowMs);
     return;
   }
   game_.Get<ZemKolvar>().Clear();

@@ -23,8 +23,6 @@ using platform::Sat;
 
 namespace {
 
-const char* const kPartyNames[8] = {"", "Workers", "Peasants", "Businessmen", "Industrialists", "Landowners", "Army",
-                                    "Police"};
 const char* const kButtonTexts[8] = {"",
                                      "Workers Strength at ",
                                      "Peasants Strength at ",
@@ -78,7 +76,6 @@ i32 DrawDead(i32 people, double loPercent, double hiPercent, platform::Random& r
 
 }  // namespace
 
-const char* PartyName(int p) { return p >= 1 && p <= 7 ? kPartyNames[p] : ""; }
 
 void ShareStrengths(GameState& s) {
   s.TotalStrength = StrengthSum(s, true);
@@ -177,7 +174,7 @@ void StartCivilWar(Game& game) {
   main.Show();
   game.Say("Your strength is " + Digits(s.OwnStrength) + "! Revolutioneries' strength is " + Digits(s.RevStrength) +
            "! A small civil war starts.");
-  main.Timer3.SetInterval(kBattleMs);
+  main.Timer3.SetInterval(frmMain::kTimer3Ms);
 }
 
 void frmMain::Choose() {
@@ -233,7 +230,7 @@ void frmMain::Timer3_Timer() {
   if (s_.OwnStrength < s_.RevStrength) {
     game_.Say(kLost);
     s_.PresidentDead = 1;
-    Timer4.SetInterval(kGameOverAfterBattleMs);
+    Timer4.SetInterval(kTimer4AfterVerdictMs);
     Timer3.SetInterval(0);
     return;
   }

@@ -15,15 +15,6 @@ namespace zk {
 
 class Game;
 
-// From the deal to the battle, and from a battle won against a chief's coup
-// to the chief's replacement.
-constexpr int kBattleMs = 7500;
-// From a lost battle to the game over.
-constexpr int kGameOverAfterBattleMs = 6000;
-
-// "Workers" .. "Police" for party 1..7.
-const char* PartyName(int p);
-
 // TotalStrength, the nine shares and PersonalArmyPercent from the strengths
 // as they stand; no strength is held at its minimum.
 void ShareStrengths(GameState& s);

@@ -46,7 +46,7 @@ void FleeOrFight::Command1_Click() {
   frmMain& main = game_.Get<frmMain>();
   game_.sound.PlayClick();
   Hide();
-  main.Timer2.SetInterval(kFlightMs);
+  main.Timer2.SetInterval(frmMain::kTimer2Ms);
   if (s.ActionDone[25] == 1) {
     game_.Say(kByHelicopter);
     game_.random.Reseed();

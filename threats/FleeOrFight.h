@@ -18,7 +18,6 @@ class FleeOrFight : public platform::Form {
   void Command2_Click();
 
   // How long the flight takes before its verdict.
-  static constexpr int kFlightMs = 5000;
 
   platform::Control& Label1;
 

@@ -17,8 +17,6 @@ using platform::Sat;
 
 namespace {
 
-const char* const kPartyNames[8] = {"", "Workers", "Peasants", "Businessmen", "Industrialists", "Landowners", "Army",
-                                    "Police"};
 
 // No coup in the first months of a reign.
 constexpr int kCoupFromMonth = 4;
@@ -136,13 +134,13 @@ void frmMain::RevolutionStart() {
   CopyRevTable(s_);
 
   const int starter = s_.RevStarter;
-  const std::string starterName = starter >= Workers && starter <= Police ? kPartyNames[starter] : "";
+  const std::string starterName = starter >= Workers && starter <= Police ? PartyName(starter) : "";
   std::string joiners = " ";
   int count = 0;
   for (int p = Workers; p <= Police; ++p) {
     if (p == starter || s_.InRevolution[p] == 0) continue;
     ++count;
-    joiners += Separator(s_, p, count) + kPartyNames[p];
+    joiners += Separator(s_, p, count) + PartyName(p);
   }
 
   std::int64_t rebels = s_.RevStrength;

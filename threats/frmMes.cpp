@@ -32,7 +32,7 @@ void frmMes::Command1_Click() {
 
   game_.sound.PlayClick();
   game_.sound.PlayWave(game_.Path("\\sound\\assasin" + std::to_string(AssasinSoundNo) + ".wav"), Sound::SND_ASYNC);
-  game_.Get<frmMain>().Timer5.SetInterval(kBlowDelayMs);
+  game_.Get<frmMain>().Timer5.SetInterval(frmMain::kTimer5Ms);
 }
 
 }  // namespace zk

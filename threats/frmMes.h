@@ -18,7 +18,6 @@ class frmMes : public platform::Form {
   void Command1_Click();  // "Ooops!"
 
   // How long the announcement stands before the blow falls.
-  static constexpr int kBlowDelayMs = 5500;
 
   platform::Control& Label1;
   std::uint8_t AssasinSoundNo = 0;

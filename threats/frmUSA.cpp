@@ -23,7 +23,7 @@ void frmUSA::Command1_Click() {
   Hide();
   game_.sound.PlayAssasin5();
   s.AssassinationAttempts = Sat<u8>(s.AssassinationAttempts + 1);
-  game_.Get<frmMain>().Timer6.SetInterval(kBlowDelayMs);
+  game_.Get<frmMain>().Timer6.SetInterval(frmMain::kTimer6Ms);
 }
 
 }  // namespace zk

@@ -15,7 +15,6 @@ class frmUSA : public platform::Form {
   void Command1_Click();  // "Shit!"
 
   // How long after the button the C.I.A.'s blow falls.
-  static constexpr int kBlowDelayMs = 5500;
 
  private:
   Game& game_;

@@ -62,6 +62,7 @@ ControlView::ControlView(const Control& control, const FormKey& form, ModelInput
     case ControlKind::OptionButton: {
       auto* option = new QRadioButton(frame);
       option->setAutoExclusive(false);
+      option->setBackgroundRole(QPalette::Window);  // filled with the control's back colour
       option->setFocusPolicy(Qt::NoFocus);
       widget_ = option;
       break;

@@ -77,7 +77,7 @@ struct CivilWar {
   // The battle's tick with the draws of the two dice and those after them.
   void Battle(std::initializer_list<double> draws) {
     t.random.Push(draws);
-    t.Advance(kBattleMs);
+    t.Advance(frmMain::kTimer3Ms);
   }
 };
 
@@ -134,7 +134,7 @@ TEST_F(CivilWarTest, WithEveryPartyAgainstHimThePresidentFightsAlone) {
   EXPECT_FALSE(t.IsVisible("frmChoose"));
   EXPECT_EQ(s.OwnStrength, 5);
   EXPECT_EQ(t.Message(), "Your strength is 5! Revolutioneries' strength is 180! A small civil war starts.");
-  EXPECT_EQ(t.loop.DueIn(main().Timer3), kBattleMs);
+  EXPECT_EQ(t.loop.DueIn(main().Timer3), frmMain::kTimer3Ms);
   Battle({Face(10, 10), Face(1, 15)});
   EXPECT_EQ(s.PresidentDead, 1);
 }
@@ -316,7 +316,7 @@ TEST_F(CivilWarTest, BrokenTermsKeepTheListUsable) {
   ASSERT_TRUE(t.Click("frmChoose", "Command1", 3));
   ASSERT_TRUE(t.Click("frmMes2", "Command2"));
   EXPECT_EQ(s.AllyParty, Businessmen);
-  EXPECT_EQ(t.loop.DueIn(main().Timer3), kBattleMs);
+  EXPECT_EQ(t.loop.DueIn(main().Timer3), frmMain::kTimer3Ms);
 }
 
 TEST(CivilWarBattle, StrongerSideRollsFifteenAndATieIsAWin) {
@@ -339,7 +339,7 @@ TEST(CivilWarBattle, StrongerSideRollsFifteenAndATieIsAWin) {
     w.s.OwnStrength = c.own;
     w.s.RevStrength = c.rebels;
     w.messages().SetRed(true);
-    w.main().Timer3.SetInterval(kBattleMs);
+    w.main().Timer3.SetInterval(frmMain::kTimer3Ms);
     const int reseeds = w.t.random.reseeds;
     w.Battle({c.ownDraw, c.rebelDraw});
     SCOPED_TRACE(std::to_string(c.own) + " against " + std::to_string(c.rebels));
@@ -415,7 +415,7 @@ TEST(CivilWarBattle, LostBattleEndsTheReign) {
     EXPECT_EQ(w.s.PresidentDead, 1);
     EXPECT_EQ(w.s.PartyStrength[Police], 18) << "nobody is punished";
     EXPECT_EQ(w.t.loop.DueIn(w.main().Timer3), -1);
-    EXPECT_EQ(w.t.loop.DueIn(w.main().Timer4), kGameOverAfterBattleMs);
+    EXPECT_EQ(w.t.loop.DueIn(w.main().Timer4), frmMain::kTimer4AfterVerdictMs);
     EXPECT_FALSE(w.t.IsEnabled("frmMain"));
   }
 }
@@ -443,7 +443,7 @@ TEST(CivilWarBattle, BeatenChiefIsReplacedOnTheNextTick) {
     EXPECT_EQ(s.CoupChief, c.coup * 11);
     EXPECT_EQ(s.PoliceFailed, 0);
     EXPECT_FALSE(t.IsEnabled("frmMain")) << "disabled until the new chief is chosen";
-    EXPECT_EQ(t.loop.DueIn(w.main().Timer3), kBattleMs);
+    EXPECT_EQ(t.loop.DueIn(w.main().Timer3), frmMain::kTimer3Ms);
 
     const ChiefRow chosen = (s.*c.table)[5];
     bool listWasModal = false;
@@ -453,7 +453,7 @@ TEST(CivilWarBattle, BeatenChiefIsReplacedOnTheNextTick) {
       EXPECT_TRUE(t.Click(c.list, "Label1", 5));
     });
     const i16 own = s.OwnStrength;
-    t.Advance(kBattleMs - 1);
+    t.Advance(frmMain::kTimer3Ms - 1);
     EXPECT_EQ(s.CoupChief, c.coup * 11);
     t.Advance(1);
     EXPECT_TRUE(listWasModal);
