@@ -31,7 +31,7 @@ Bytes Convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 len, const SD
 }
 
 // A soft two-tone ding, a quarter of a second, 16-bit mono.
-Bytes Ding(SDL_AudioSpec& spec) {
+Bytes Ding(SDL_AudioSpec& format) {
   constexpr int kRate = 22050;
   constexpr double kTwoPi = 2.0 * std::numbers::pi;
   const int n = kRate / 4;
@@ -48,10 +48,10 @@ Bytes Ding(SDL_AudioSpec& spec) {
     const double s = 0.22 * fade * (tone(0.0, 1318.5) + tone(0.09, 1046.5));
     samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(std::lround(s * 32767.0));
   }
-  SDL_zero(spec);
-  spec.freq = kRate;
-  spec.format = AUDIO_S16SYS;
-  spec.channels = 1;
+  SDL_zero(format);
+  format.freq = kRate;
+  format.format = AUDIO_S16SYS;
+  format.channels = 1;
   const auto* bytes = reinterpret_cast<const Uint8*>(samples.data());
   return Bytes(bytes, bytes + samples.size() * sizeof(std::int16_t));
 }
@@ -61,7 +61,7 @@ Bytes Ding(SDL_AudioSpec& spec) {
 struct SdlWavePlayer::Impl {
   bool audioUp = false;
   SDL_AudioDeviceID device = 0;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Bytes ding;
   std::unordered_map<std::string, Bytes> cache;
 
@@ -72,7 +72,7 @@ struct SdlWavePlayer::Impl {
     Uint8* data = nullptr;
     Uint32 len = 0;
     if (!SDL_LoadWAV(path.c_str(), &from, &data, &len)) return nullptr;
-    Bytes converted = Convert(from, data, len, spec);
+    Bytes converted = Convert(from, data, len, format);
     SDL_FreeWAV(data);
     if (converted.empty() && len > 0) return nullptr;
     return &cache.emplace(path, std::move(converted)).first->second;
@@ -92,11 +92,11 @@ SdlWavePlayer::SdlWavePlayer() : impl_(std::make_unique<Impl>()) {
   want.channels = 1;
   want.samples = 1024;
   want.callback = nullptr;  // queued
-  impl_->device = SDL_OpenAudioDevice(nullptr, 0, &want, &impl_->spec, 0);
+  impl_->device = SDL_OpenAudioDevice(nullptr, 0, &want, &impl_->format, 0);
   if (impl_->device == 0) return;
   SDL_AudioSpec dingSpec;
   const Bytes raw = Ding(dingSpec);
-  impl_->ding = Convert(dingSpec, raw.data(), static_cast<Uint32>(raw.size()), impl_->spec);
+  impl_->ding = Convert(dingSpec, raw.data(), static_cast<Uint32>(raw.size()), impl_->format);
 }
 
 SdlWavePlayer::~SdlWavePlayer() {
@@ -121,7 +121,7 @@ std::size_t SdlWavePlayer::QueuedBytes() const {
 
 std::size_t SdlWavePlayer::BytesPerSecond() const {
   if (impl_->device == 0) return 0;
-  return static_cast<std::size_t>(impl_->spec.freq) * impl_->spec.channels * (SDL_AUDIO_BITSIZE(impl_->spec.format) / 8);
+  return static_cast<std::size_t>(impl_->format.freq) * impl_->format.channels * (SDL_AUDIO_BITSIZE(impl_->format.format) / 8);
 }
 
 }  // namespace platform
