@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   platform::QtDisplay display(view);
   platform::QtDocuments documents;
   platform::ClockRandom random;
-  platform::SdlWavePlayer waves;
+  platform::SdlWavePlayer waves("Zem Kolvar");
   zk::Game game(zk::Platform{loop, waves, display, documents, random, folder, currentDir});
 
   platform::QtScreen screen(game.forms);

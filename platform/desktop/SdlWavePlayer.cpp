@@ -79,8 +79,8 @@ struct SdlWavePlayer::Impl {
   }
 };
 
-SdlWavePlayer::SdlWavePlayer() : impl_(std::make_unique<Impl>()) {
-  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zem Kolvar");
+SdlWavePlayer::SdlWavePlayer(const std::string& appName) : impl_(std::make_unique<Impl>()) {
+  if (!appName.empty()) SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, appName.c_str());
   // The game ends through its own windows; SDL must not take over SIGINT and SIGTERM.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;

@@ -12,7 +12,8 @@ namespace platform {
 class SdlWavePlayer : public WavePlayer {
  public:
   // Opens the default device; without one the player stays silent.
-  SdlWavePlayer();
+  // `appName` is what the sound system shows for the program's audio.
+  explicit SdlWavePlayer(const std::string& appName = "");
   ~SdlWavePlayer() override;
   SdlWavePlayer(const SdlWavePlayer&) = delete;
   SdlWavePlayer& operator=(const SdlWavePlayer&) = delete;
