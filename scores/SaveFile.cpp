@@ -184,14 +184,7 @@ SaveRead ParseSave(SeqReader in, const GameState& base) {
     read.line = reader.line;
     return read;
   }
-  // Blank lines may end the file; another value may not.
-  while (std::optional<SeqItem> extra = in.Next()) {
-    if (extra->quoted || !extra->text.empty()) {
-      read.fault = SaveFault::Long;
-      read.line = kSaveLines + 1;
-      return read;
-    }
-  }
+  // Whatever follows the last saved value is never read.
   read.state = std::move(loaded);
   return read;
 }
@@ -216,9 +209,6 @@ std::string SaveFaultText(const SaveRead& read, int slot) {
     case SaveFault::Short:
       return "Mr.President, the game in " + where + " is cut short at line " + std::to_string(read.line) +
              ": nothing was loaded.";
-    case SaveFault::Long:
-      return "Mr.President, the game in " + where + " holds more than " + std::to_string(kSaveLines) +
-             " lines: nothing was loaded.";
     case SaveFault::BadValue:
       break;
   }

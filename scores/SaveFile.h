@@ -21,7 +21,7 @@ void WriteSave(platform::SeqWriter& out, const GameState& s);
 bool WriteSaveFile(const std::string& path, const GameState& s,
                    std::size_t byteLimit = std::numeric_limits<std::size_t>::max());
 
-enum class SaveFault { None, Missing, Short, Long, BadValue };
+enum class SaveFault { None, Missing, Short, BadValue };
 struct SaveRead {
   std::optional<GameState> state;  // set only when the whole file checked out
   SaveFault fault = SaveFault::None;
@@ -29,7 +29,7 @@ struct SaveRead {
 };
 // Reads the saved values over a copy of `base`, so that the values a save
 // does not hold stay as they were. Every line must be present and hold a
-// value of its kind that fits its field; nothing else may follow.
+// value of its kind that fits its field; anything after the last is ignored.
 SaveRead ParseSave(platform::SeqReader in, const GameState& base);
 SaveRead ReadSaveFile(const std::string& path, const GameState& base);
 // One line telling what is wrong with the slot `slot` (1 to 5).

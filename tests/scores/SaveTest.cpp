@@ -274,7 +274,6 @@ TEST_F(Slots, ABrokenSlotLeavesTheGameAsItWas) {
       {"missing", std::nullopt, "no game saved in slot 2"},
       {"empty", std::string(), "cut short at line 1"},
       {"249 lines", shorter, "cut short at line 250"},
-      {"a value more", good + "7\r\n", "more than 250"},
       {"a word for a strength", with(1, "many"), "line 1"},
       {"a fraction for a whole number", with(65, "1.5"), "line 65"},
       {"a strength beyond 16 bits", with(9, "32768"), "line 9"},
@@ -307,6 +306,14 @@ TEST_F(Slots, ABrokenSlotLeavesTheGameAsItWas) {
     EXPECT_NE(g.Message().find(c.says), std::string::npos) << c.what << ": " << g.Message();
     EXPECT_EQ(g.Message().find('\n'), std::string::npos);
   }
+}
+
+TEST_F(Slots, ValuesAfterTheLastLineAreNotRead) {
+  const std::string good = Saved(Marked());
+  t.WriteFile("\\Save\\Save2", good + "7\r\n\"more\"\r\n");
+  LoadThrough(2);
+  ASSERT_TRUE(t.IsVisible("frmGameLoaded")) << t.Message();
+  EXPECT_EQ(Saved(t.State()), good);
 }
 
 TEST_F(Slots, NoSlotChosenWritesAndReadsNothing) {
