@@ -71,27 +71,26 @@ std::string Separator(const GameState& s, int p, int count) {
 
 void frmMain::Drakovis() {
   s_.CoupChief = 0;
+  // A chief who rises: the betrayal is told first; its "Ooops!" starts the revolution.
+  auto coup = [this](Party party, ChiefPost post, const char* betrayal) {
+    s_.RevStarter = party;
+    s_.InRevolution[party] = 1;
+    frmMes3& news = game_.Get<frmMes3>();
+    news.Label1.Caption = betrayal;
+    news.Show();
+    s_.CoupChief = post;
+  };
   if (s_.MonthsInPower >= kCoupFromMonth) {
     const int armyAmbition = s_.ArmyChiefs[0][Ambition].Number();
     if (s_.PartyStrength[Army] >= kArmyCoupStrength && armyAmbition >= kCoupAmbition &&
         ChiefRises(game_, armyAmbition)) {
-      s_.RevStarter = Army;
-      s_.InRevolution[Army] = 1;
-      frmMes3& news = game_.Get<frmMes3>();
-      news.Label1.Caption = kArmyBetrayal;
-      news.Show();
-      s_.CoupChief = ArmyChiefPost;
+      coup(Army, ArmyChiefPost, kArmyBetrayal);
       return;
     }
     const int policeAmbition = s_.PoliceChiefs[0][Ambition].Number();
     if (s_.PartyStrength[Police] >= kPoliceCoupStrength && policeAmbition >= kCoupAmbition &&
         ChiefRises(game_, policeAmbition)) {
-      s_.RevStarter = Police;
-      s_.InRevolution[Police] = 1;
-      frmMes3& news = game_.Get<frmMes3>();
-      news.Label1.Caption = kPoliceBetrayal;
-      news.Show();
-      s_.CoupChief = PoliceChiefPost;
+      coup(Police, PoliceChiefPost, kPoliceBetrayal);
       return;
     }
   }
