@@ -18,13 +18,6 @@ using namespace zk;
 
 namespace {
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 // The messages the player read, each once when it first stood there, then
 // every saved value of the record at the end.
 std::string PlayRecordedGame() {
@@ -46,7 +39,7 @@ std::string PlayRecordedGame() {
   const std::string path =
       (std::filesystem::temp_directory_path() / ("zk-golden-" + std::to_string(::getpid()))).string();
   EXPECT_TRUE(WriteSaveFile(path, t.State()));
-  log += "record:\n" + Slurp(path);
+  log += "record:\n" + test::FileBytes(path);
   std::filesystem::remove(path);
   return log;
 }
@@ -60,7 +53,7 @@ TEST(GoldenReign, PlaysAsRecorded) {
     std::ofstream(expectedPath, std::ios::binary) << played;
     GTEST_SKIP() << "recorded " << expectedPath;
   }
-  const std::string expected = Slurp(expectedPath);
+  const std::string expected = test::FileBytes(expectedPath);
   ASSERT_FALSE(expected.empty()) << "no recording at " << expectedPath << "; run once with ZK_UPDATE_GOLDEN=1";
   EXPECT_EQ(played, PlayRecordedGame()) << "the same script must play the same game twice";
   EXPECT_EQ(played, expected);

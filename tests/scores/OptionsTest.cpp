@@ -16,13 +16,6 @@ namespace {
 
 enum Item { RestartItem = 0, AboutItem, QuitItem, HelpItem, HistoryItem, TopTenItem };
 
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 struct Options : ::testing::Test {
   TestGame t;
   void Open(Difficulty level = Normal) {
@@ -131,7 +124,7 @@ TEST_F(Options, HistoryCaptionsAndBigFigures) {
 
 TEST_F(Options, TopTenOpensTheViewerAndLeavesTheTable) {
   Open();
-  const std::string before = Bytes(t.Path("\\Data\\Top"));
+  const std::string before = test::FileBytes(t.Path("\\Data\\Top"));
   ASSERT_FALSE(before.empty());
   ASSERT_TRUE(t.Click("frmOptions", "Label5", TopTenItem));
   EXPECT_EQ(t.Sounds(), Clicks(1));
@@ -140,7 +133,7 @@ TEST_F(Options, TopTenOpensTheViewerAndLeavesTheTable) {
   ASSERT_TRUE(t.ClickForm("frmTop102"));
   EXPECT_TRUE(t.IsVisible("frmTop102")) << "a click on the viewer restarts nothing";
   EXPECT_TRUE(t.IsLoaded("frmMain"));
-  EXPECT_EQ(Bytes(t.Path("\\Data\\Top")), before);
+  EXPECT_EQ(test::FileBytes(t.Path("\\Data\\Top")), before);
 }
 
 TEST_F(Options, HelpClicksThreeTimesAndStaysOpen) {
@@ -163,12 +156,12 @@ TEST_F(Options, RestartEndsTheReignUnscored) {
   Open();
   t.State().SwissBankAccount = 90000000;
   t.State().MonthsInPower = 40;
-  const std::string before = Bytes(t.Path("\\Data\\Top"));
+  const std::string before = test::FileBytes(t.Path("\\Data\\Top"));
   ASSERT_TRUE(t.Click("frmOptions", "Label5", RestartItem));
   EXPECT_EQ(t.Sounds(), Clicks(1));
   EXPECT_TRUE(t.IsVisible("frmlogo"));
   for (const char* gone : {"frmMain", "frmOptions", "frmTop102"}) EXPECT_FALSE(t.IsLoaded(gone)) << gone;
-  EXPECT_EQ(Bytes(t.Path("\\Data\\Top")), before);
+  EXPECT_EQ(test::FileBytes(t.Path("\\Data\\Top")), before);
   EXPECT_EQ(t.State().RestartArmed, 0);
   EXPECT_EQ(t.State().SwissBankAccount, 0);
   EXPECT_EQ(t.State().PresidentName, "Anonymous");

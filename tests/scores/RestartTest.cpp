@@ -16,13 +16,6 @@ using zk::test::TestGame;
 
 namespace {
 
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 // Through the logo and the start menu's "Start Game", the name typed.
 void StartGame(TestGame& t, const std::string& name) {
   t.QueueType("frmName", "Text1", name);
@@ -149,7 +142,7 @@ TEST(Restart, ResetKeepsOnlyTheValuesOfTheRun) {
 TEST(Restart, ClosesTheGamesWindowsWhetherOpenOrNot) {
   TestGame t;
   t.StartReign(Normal);
-  const std::string top = Bytes(t.Path("\\Data\\Top"));
+  const std::string top = test::FileBytes(t.Path("\\Data\\Top"));
   const char* const closed[] = {"frmTaxes",   "frmPolice", "frmOptions", "frmBank",       "frmActions", "frmShow",
                                 "frmPolc",    "frmArmyC",  "frmArmy",    "frmSave",       "frmLoad",    "frmHistory",
                                 "frmWAR",     "frmAIN",    "frmPrRev",   "frmGameLoaded"};
@@ -168,7 +161,7 @@ TEST(Restart, ClosesTheGamesWindowsWhetherOpenOrNot) {
   for (const char* name : {"frmMain", "frmTop102"}) EXPECT_FALSE(t.IsLoaded(name)) << name;
   for (const char* name : kept) EXPECT_TRUE(t.IsLoaded(name)) << name;
   EXPECT_TRUE(t.IsVisible("frmlogo"));
-  EXPECT_EQ(Bytes(t.Path("\\Data\\Top")), top) << "a reign ended from the options is not scored";
+  EXPECT_EQ(test::FileBytes(t.Path("\\Data\\Top")), top) << "a reign ended from the options is not scored";
 }
 
 TEST(Restart, UnarmedDoesNothingButMarkTheDisplay) {

@@ -18,13 +18,6 @@ using zk::test::TestGame;
 
 namespace {
 
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t at = 0;
@@ -42,7 +35,7 @@ std::string Saved(const GameState& s) {
   const std::string path =
       (std::filesystem::temp_directory_path() / ("zk-save-compare-" + std::to_string(::getpid()))).string();
   EXPECT_TRUE(WriteSaveFile(path, s));
-  std::string text = Bytes(path);
+  std::string text = test::FileBytes(path);
   std::filesystem::remove(path);
   return text;
 }
@@ -194,7 +187,7 @@ TEST_F(Slots, AReignRoundTripsThroughSlot3) {
   SaveThrough(3, "Before the war, \"safe\"");
   EXPECT_EQ(t.Message(), "Game Saved");
   EXPECT_FALSE(t.IsLoaded("frmSave"));
-  const std::string file = Bytes(t.Path("\\Save\\Save3"));
+  const std::string file = test::FileBytes(t.Path("\\Save\\Save3"));
   EXPECT_EQ(Lines(file).size(), 250u);
 
   // Later: another record, another name, values a save does not hold.
@@ -319,11 +312,11 @@ TEST_F(Slots, ValuesAfterTheLastLineAreNotRead) {
 TEST_F(Slots, NoSlotChosenWritesAndReadsNothing) {
   ASSERT_EQ(t.State().SaveSlot, 0);
   Main().ProSave();
-  const std::string names = Bytes(t.Path("\\Save\\names"));
+  const std::string names = test::FileBytes(t.Path("\\Save\\names"));
   ASSERT_TRUE(t.Click("frmSave", "Command1"));
   EXPECT_EQ(t.Message(), "Mr.President, choose a slot first.");
   EXPECT_TRUE(t.IsVisible("frmSave")) << "still open for a choice";
-  EXPECT_EQ(Bytes(t.Path("\\Save\\names")), names);
+  EXPECT_EQ(test::FileBytes(t.Path("\\Save\\names")), names);
   ASSERT_TRUE(t.Click("frmSave", "Command2"));
   EXPECT_FALSE(t.IsLoaded("frmSave"));
 
@@ -347,18 +340,18 @@ TEST_F(Slots, LoadWithoutAChoiceTakesTheSlotChosenLast) {
 TEST_F(Slots, AFailedWriteKeepsTheOldSlot) {
   t.State().Treasury = 111;
   SaveThrough(2, "old");
-  const std::string old = Bytes(t.Path("\\Save\\Save2"));
+  const std::string old = test::FileBytes(t.Path("\\Save\\Save2"));
   std::filesystem::create_directory(t.Path("\\Save\\Save2") + ".new");  // the new file cannot be made
   t.State().Treasury = 222;
   SaveThrough(2, "new");
-  EXPECT_EQ(Bytes(t.Path("\\Save\\Save2")), old);
+  EXPECT_EQ(test::FileBytes(t.Path("\\Save\\Save2")), old);
   EXPECT_NE(t.Message().find("could not be saved in slot 2"), std::string::npos) << t.Message();
   EXPECT_FALSE(t.IsLoaded("frmSave"));
 }
 
 TEST_F(Slots, AFreshInstallationStartsWithEmptyDescriptions) {
   const std::array<std::string, 5> design = {"", "Empty slot", "Empty slot", "Empty slot", "Empty slot"};
-  EXPECT_EQ(Bytes(t.Path("\\Save\\names")), "") << "the game ships an empty file";
+  EXPECT_EQ(test::FileBytes(t.Path("\\Save\\names")), "") << "the game ships an empty file";
   for (bool shipped : {true, false}) {
     TestGame g;
     g.StartReign(Normal);
@@ -373,7 +366,7 @@ TEST_F(Slots, AFreshInstallationStartsWithEmptyDescriptions) {
     g.game.Get<frmMain>().ProSave();
     EXPECT_EQ(BoxesOf(g, "frmSave"), design) << shipped;
     EXPECT_TRUE(platform::FileExists(g.Path("\\Save\\names")));
-    EXPECT_EQ(Bytes(g.Path("\\Save\\names")), "");
+    EXPECT_EQ(test::FileBytes(g.Path("\\Save\\names")), "");
     for (int n = 1; n <= 5; ++n) EXPECT_FALSE(g.Ctl("frmSave", "Text" + std::to_string(n)).Enabled);
   }
 }

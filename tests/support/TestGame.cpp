@@ -37,6 +37,11 @@ Fakes& WithFolder(Fakes& f) {
 
 }  // namespace
 
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 TestGame::TestGame()
     : game(Platform{WithFolder(*this).loop, waves, display, documents, random, Fakes::folder, Fakes::folder}) {}
 

@@ -33,6 +33,9 @@ struct Fakes {
   std::string folder;  // the temporary program folder
 };
 
+// A file's whole content, byte for byte; empty when it cannot be read.
+std::string FileBytes(const std::string& path);
+
 class TestGame : private Fakes {
  public:
   TestGame();
