@@ -23,6 +23,8 @@ void QtEventLoop::StartTimer(Timer& timer, int ms) {
   QTimer*& qtimer = timers_[&timer];
   if (!qtimer) {
     qtimer = new QTimer;
+    // A coarse timer may tick 5% early or late; the game's delays are exact.
+    qtimer->setTimerType(Qt::PreciseTimer);
     QObject::connect(qtimer, &QTimer::timeout, &context_, [this, &timer] {
       if (quitting_) return;
       try {

@@ -6,16 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "RendererFixture.h"
 
 namespace platform::test {
 namespace {
 
-// Lets events run until `done` or two seconds have passed.
-bool RunUntil(const std::function<bool()>& done) {
+// Lets events run until `done` or `ms` have passed.
+bool RunUntil(const std::function<bool()>& done, int ms = 2000) {
   QElapsedTimer clock;
   clock.start();
-  while (!done() && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+  while (!done() && clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
   return done();
 }
 
@@ -33,6 +37,30 @@ TEST_F(Renderer, ATimerTicksAtItsIntervalUntilStopped) {
   EXPECT_GE(clock.elapsed(), 50);
   QTest::qWait(80);
   EXPECT_EQ(ticks, 3);
+}
+
+// A step told in two beats waits exactly its delay: never early, and late
+// only by what a busy machine adds.
+TEST_F(Renderer, TimersFireAtTheirIntervalToTheMillisecond) {
+  Form& f = AddForm("frmMain", 1500, 1500);
+  const int intervals[] = {430, 770, 1010, 1270, 1530};
+  std::vector<qint64> fired(std::size(intervals), -1);
+  QElapsedTimer clock;
+  clock.start();
+  for (std::size_t i = 0; i < std::size(intervals); ++i) {
+    Timer& t = f.AddTimer("Timer" + std::to_string(i + 1));
+    t.Tick = [&, i] {
+      fired[i] = clock.elapsed();
+      f.FindTimer("Timer" + std::to_string(i + 1))->SetInterval(0);
+    };
+    t.SetInterval(intervals[i]);
+  }
+  ASSERT_TRUE(RunUntil([&] { return fired.back() >= 0; }, 3000));
+  for (std::size_t i = 0; i < std::size(intervals); ++i) {
+    SCOPED_TRACE(intervals[i]);
+    EXPECT_GE(fired[i], intervals[i]);
+    EXPECT_LE(fired[i], intervals[i] + 15);
+  }
 }
 
 TEST_F(Renderer, AModalFormReturnsWhenATimerHidesIt) {
