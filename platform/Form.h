@@ -59,6 +59,14 @@ class Form {
   Timer* FindTimer(const std::string& name);
   const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
 
+  // Asks for the keyboard to go to `control`, one of this form's; the screen
+  // gives it the focus when it next draws the form.
+  void SetFocus(const Control& control);
+  // The control asked for last (nullptr for none), and how many requests
+  // were made, so that each is carried out once.
+  const Control* FocusRequest() const { return focusRequest_; }
+  std::uint64_t FocusRequests() const { return focusRequests_; }
+
   // Where the form stands on the 800 x 600 screen, in twips.
   int ScreenLeft() const;
   int ScreenTop() const;
@@ -84,6 +92,8 @@ class Form {
   bool modal_ = false;
   int zOrder_ = 0;
   std::uint64_t serial_;
+  const Control* focusRequest_ = nullptr;
+  std::uint64_t focusRequests_ = 0;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<std::unique_ptr<Timer>> timers_;
 };

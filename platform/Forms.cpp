@@ -53,6 +53,12 @@ Control& Form::AddButton(const std::string& name, int index, Rect place, const s
   return c;
 }
 
+void Form::SetFocus(const Control& control) {
+  if (&control.owner != this) throw std::invalid_argument(control.Id() + " is no control of " + name);
+  focusRequest_ = &control;
+  ++focusRequests_;
+}
+
 Timer& Form::AddTimer(const std::string& name) {
   timers_.push_back(std::make_unique<Timer>(forms_, name));
   return *timers_.back();

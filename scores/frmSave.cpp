@@ -63,6 +63,7 @@ void frmSave::Option_Click(int n) {
     if (i != n) rows.texts[i - 1]->Enabled = false;
   game_.state.SaveSlot = static_cast<u8>(n);
   rows.texts[n - 1]->Enabled = true;
+  SetFocus(*rows.texts[n - 1]);
   ChooseOption(rows, n);
 }
 

@@ -51,7 +51,8 @@ void FormFrame::Apply(const Form& form, const Forms& forms) {
     view->Apply(*c, forms.AcceptsInput(*c), origin);
   }
   show();
-  if (!wasShown && forms.AcceptsInput(form)) {
+  if (!forms.AcceptsInput(form)) return;
+  if (!wasShown) {
     // The keyboard goes to the first text box of a form that opens.
     for (const auto& c : form.Controls()) {
       ControlView* view = views_[c.get()];
@@ -60,6 +61,11 @@ void FormFrame::Apply(const Form& form, const Forms& forms) {
         break;
       }
     }
+  }
+  if (form.FocusRequests() != focusRequests_) {
+    focusRequests_ = form.FocusRequests();
+    auto it = views_.find(form.FocusRequest());
+    if (it != views_.end() && it->second->WantsFocus()) it->second->Widget()->setFocus(Qt::OtherFocusReason);
   }
 }
 

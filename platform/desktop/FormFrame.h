@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -40,6 +41,7 @@ class FormFrame : public QWidget {
   QPixmap picture_;
   bool border_ = false;
   bool pressed_ = false;  // the left button went down on the free surface
+  std::uint64_t focusRequests_ = 0;  // the form's focus requests carried out
 };
 
 }  // namespace platform

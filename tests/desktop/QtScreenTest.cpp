@@ -263,6 +263,27 @@ TEST_F(Renderer, TypingGoesThroughTheGate) {
   EXPECT_EQ(edit->text(), "Al & <i>");
 }
 
+TEST_F(Renderer, AFocusRequestPutsTheKeyboardInItsBox) {
+  Form& f = AddForm("form", 6000, 4500);
+  Control& first = f.Add(ControlKind::TextBox, "Text1");
+  first.Place(0, 0, 3000, 450);
+  Control& second = f.Add(ControlKind::TextBox, "Text2");
+  second.Place(0, 600, 3000, 450);
+  Control& choose = f.Add(ControlKind::CommandButton, "Command1");
+  choose.Place(0, 1200, 1500, 450);
+  choose.Click = [&] { f.SetFocus(second); };
+  screen.Widget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(screen.Widget()));
+  Open(f);
+  EXPECT_TRUE(WidgetOf(first)->hasFocus()) << "a form opens with the keyboard in its first box";
+  Click(WidgetOf(choose));
+  Settle();
+  EXPECT_TRUE(WidgetOf(second)->hasFocus());
+  QTest::keyClicks(QApplication::focusWidget(), "Two");
+  EXPECT_EQ(second.Caption, "Two");
+  EXPECT_EQ(first.Caption, "");
+}
+
 TEST_F(Renderer, ClicksAndTypingLandWhereDrawnInAScaledWindow) {
   Form& f = AddForm("form", 7455, 3180);
   int clicks = 0;

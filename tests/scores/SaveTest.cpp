@@ -375,8 +375,10 @@ TEST_F(Slots, OnlyTheChosenDescriptionIsEditableAndAllAreWritten) {
   Main().ProSave();
   ASSERT_TRUE(t.Click("frmSave", "Option2"));
   ASSERT_TRUE(t.Type("frmSave", "Text2", "Two, with \"quotes\""));
+  EXPECT_EQ(t.Form("frmSave").FocusRequest(), &t.Ctl("frmSave", "Text2")) << "the keyboard goes to the chosen box";
   ASSERT_TRUE(t.Click("frmSave", "Option4"));
   for (int n = 1; n <= 5; ++n) EXPECT_EQ(t.Ctl("frmSave", "Text" + std::to_string(n)).Enabled, n == 4) << n;
+  EXPECT_EQ(t.Form("frmSave").FocusRequest(), &t.Ctl("frmSave", "Text4"));
   EXPECT_FALSE(t.Type("frmSave", "Text2", "lost")) << "a disabled box takes no typing";
   ASSERT_TRUE(t.Type("frmSave", "Text4", "Four"));
   EXPECT_TRUE(t.Ctl("frmSave", "Option4").Value);
