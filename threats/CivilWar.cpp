@@ -15,6 +15,7 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "threats/frmChoose.h"
+#include "threats/frmMes2.h"
 
 namespace zk {
 
@@ -158,13 +159,27 @@ void PunishRebels(GameState& s, platform::Random& random) {
   }
 }
 
+namespace {
+std::string TermsName(int p) { return "Actions\\R" + Digits(p); }
+}  // namespace
+
 std::optional<TermsFile> ReadTerms(Game& game, int p) {
-  const std::string name = "Actions\\R" + Digits(p);
+  const std::string name = TermsName(p);
   std::string why;
   std::optional<TermsFile> terms = TermsFile::Read(game.Path("\\" + name), &why);
   if (!terms)
     game.Say(std::string("Mr.President, the terms of the ") + PartyName(p) + " are lost (" + name + " " + why + ").");
   return terms;
+}
+
+bool TermsUsable(Game& game, int p) { return TermsFile::Read(game.Path("\\" + TermsName(p))).has_value(); }
+
+void FightAlone(Game& game) {
+  game.forms.Unload(frmMes2::kName);
+  game.forms.Unload(frmChoose::kName);
+  game.state.AllyParty = 0;
+  game.state.OwnStrength = game.state.PersonalArmy;
+  StartCivilWar(game);
 }
 
 void StartCivilWar(Game& game) {
@@ -194,15 +209,7 @@ void frmMain::Choose() {
     button.Visible = true;
     s_.ButtonParty[i] = static_cast<u8>(p);
   }
-  if (i == 0) {
-    // Every party is against him: the president fights with his own men.
-    game_.forms.Unload(frmChoose::kName);
-    s_.AllyParty = 0;
-    s_.OwnStrength = s_.PersonalArmy;
-    StartCivilWar(game_);
-    return;
-  }
-  list.Show();
+  list.Offer();
 }
 
 void frmMain::Timer3_Timer() {

@@ -31,6 +31,10 @@ void PunishRebels(GameState& s, platform::Random& random);
 // Party p's terms, read and checked whole; nullopt, with the reason on the
 // message window, when they cannot be used.
 std::optional<TermsFile> ReadTerms(Game& game, int p);
+// Whether party p's terms can be read and used; says nothing.
+bool TermsUsable(Game& game, int p);
+// No party helps: the president fights with his own men alone.
+void FightAlone(Game& game);
 // The revolution sound, the two strengths on the message window and the
 // battle's timer.
 void StartCivilWar(Game& game);

@@ -26,13 +26,26 @@ frmChoose::frmChoose(Game& game)
   }
 }
 
+void frmChoose::Offer() {
+  for (int i = 1; i <= kButtons; ++i) {
+    if (Command1[i]->Visible && TermsUsable(game_, game_.state.ButtonParty[i])) {
+      Show();
+      return;
+    }
+  }
+  FightAlone(game_);
+}
+
 void frmChoose::Command1_Click(int Index) {
   game_.sound.PlayClick();
   if (Index < 1 || Index > kButtons) return;
   GameState& s = game_.state;
   const int p = s.ButtonParty[Index];
   std::optional<TermsFile> terms = ReadTerms(game_, p);
-  if (!terms) return;  // the list stays up for another party
+  if (!terms) {
+    Offer();  // the list stays up for another party, if one is left
+    return;
+  }
   s.AllyParty = static_cast<u8>(p);
   s.OwnStrength = s.PartyStrength[p];
   frmMes2& mes = game_.Get<frmMes2>();

@@ -16,6 +16,9 @@ class frmChoose : public platform::Form {
   static constexpr int kButtons = 6;
   explicit frmChoose(Game& game);
 
+  // Shows the list; when no party on it has terms that can be used, the
+  // president fights alone instead.
+  void Offer();
   // Shows the terms of the party behind button Index (1..6).
   void Command1_Click(int Index);
 

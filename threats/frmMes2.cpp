@@ -38,7 +38,7 @@ void frmMes2::Command2_Click() {
   if (!terms) {
     // The terms were lost since they were shown: back to the list.
     Hide();
-    game_.Get<frmChoose>().Show();
+    game_.Get<frmChoose>().Offer();
     return;
   }
   ApplyTerms(s, *terms);

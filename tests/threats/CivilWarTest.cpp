@@ -319,6 +319,59 @@ TEST_F(CivilWarTest, BrokenTermsKeepTheListUsable) {
   EXPECT_EQ(t.loop.DueIn(main().Timer3), frmMain::kTimer3Ms);
 }
 
+// No listed party's terms can be used: as when every party rose, the
+// president fights with his own men, whenever the last terms are found lost.
+TEST(CivilWarAllies, WithNoTermsLeftThePresidentFightsAlone) {
+  // An army chief's coup: every party but the Army is listed, the Police last.
+  auto loseAllBut = [](CivilWar& w, int kept) {
+    for (int p = Workers; p <= Police; ++p)
+      if (p != kept && p != Army) w.t.RemoveFile("\\Actions\\R" + std::to_string(p));
+  };
+  struct Case {
+    const char* when;
+    std::function<void(CivilWar&)> play;
+  };
+  const Case cases[] = {
+      {"lost before the list",
+       [&](CivilWar& w) {
+         loseAllBut(w, 0);
+         w.Fight({Army}, 80);
+       }},
+      {"the last lost before its click",
+       [&](CivilWar& w) {
+         loseAllBut(w, Police);
+         w.Fight({Army}, 80);
+         ASSERT_TRUE(w.t.IsVisible("frmChoose"));
+         ASSERT_TRUE(w.t.Click("frmChoose", "Command1", 1));
+         EXPECT_EQ(w.t.Message(), "Mr.President, the terms of the Workers are lost (Actions\\R1 cannot be read).");
+         ASSERT_TRUE(w.t.IsVisible("frmChoose")) << "the Police can still help";
+         w.t.RemoveFile("\\Actions\\R7");
+         ASSERT_TRUE(w.t.Click("frmChoose", "Command1", 6));
+       }},
+      {"the last lost while shown",
+       [&](CivilWar& w) {
+         loseAllBut(w, Police);
+         w.Fight({Army}, 80);
+         ASSERT_TRUE(w.t.Click("frmChoose", "Command1", 6));
+         w.t.RemoveFile("\\Actions\\R7");
+         ASSERT_TRUE(w.t.Click("frmMes2", "Command2"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    CivilWar w;
+    c.play(w);
+    EXPECT_FALSE(w.t.IsLoaded("frmChoose"));
+    EXPECT_FALSE(w.t.IsLoaded("frmMes2"));
+    EXPECT_EQ(w.s.AllyParty, 0);
+    EXPECT_EQ(w.s.OwnStrength, 5);
+    EXPECT_EQ(w.t.Message(), "Your strength is 5! Revolutioneries' strength is 80! A small civil war starts.");
+    EXPECT_EQ(w.t.loop.DueIn(w.main().Timer3), frmMain::kTimer3Ms);
+    w.Battle({Face(10, 10), Face(1, 15)});
+    EXPECT_EQ(w.s.PresidentDead, 1);
+  }
+}
+
 TEST(CivilWarBattle, StrongerSideRollsFifteenAndATieIsAWin) {
   struct Case {
     i16 own, rebels;
