@@ -52,6 +52,18 @@ void SimulatedLoop::Queue(std::string description, std::function<void()> step) {
   script_.push_back({std::move(description), std::move(step)});
 }
 
+void SimulatedLoop::QueueWaiting(std::string description, std::function<void()> step) {
+  waiting_.push_back({std::move(description), std::move(step)});
+}
+
+void SimulatedLoop::DoEvents() {
+  ++doEvents;
+  // What arrives while these run waits for the next call.
+  std::deque<Step> due;
+  due.swap(waiting_);
+  for (Step& step : due) step.run();
+}
+
 void SimulatedLoop::RunModal(Form& form) {
   while (form.Visible() && !quitting_) {
     if (script_.empty() && whenIdle && whenIdle()) continue;

@@ -23,7 +23,8 @@ class SimulatedLoop : public EventLoop {
  public:
   void StartTimer(Timer& timer, int ms) override;
   void StopTimer(Timer& timer) override;
-  void DoEvents() override { ++doEvents; }
+  // Counts the call and delivers the input waiting for it (QueueWaiting).
+  void DoEvents() override;
   void RunModal(Form& form) override;
   void Quit() override { quitting_ = true; }
   bool Quitting() const override { return quitting_; }
@@ -40,6 +41,10 @@ class SimulatedLoop : public EventLoop {
   // A player's step, taken by the next modal form that waits for input.
   void Queue(std::string description, std::function<void()> step);
   std::size_t Queued() const { return script_.size(); }
+  // Input that the player gave while a handler was busy: the next DoEvents
+  // delivers it, as the toolkit runs the pending events.
+  void QueueWaiting(std::string description, std::function<void()> step);
+  std::size_t Waiting() const { return waiting_.size(); }
 
   // Asked for a step when a modal form waits and the script is empty; when
   // it gives none, the wait fails with ScriptExhausted.
@@ -60,6 +65,7 @@ class SimulatedLoop : public EventLoop {
   };
   std::vector<Armed> armed_;
   std::deque<Step> script_;
+  std::deque<Step> waiting_;
   std::int64_t now_ = 0;
   std::uint64_t seq_ = 0;
   bool quitting_ = false;

@@ -127,6 +127,27 @@ TEST_F(FormsTest, TimersFireInVirtualTimeOrder) {
   EXPECT_FALSE(loop.AnyTimerArmed());
 }
 
+TEST_F(FormsTest, DoEventsDeliversTheInputThatWaits) {
+  Dialog& a = Make("frmA");
+  a.closeOnClick = false;
+  a.Show();
+  // A click given while a handler is busy; handling it, another comes.
+  loop.QueueWaiting("click", [&] {
+    forms.Click(a("OK"));
+    loop.QueueWaiting("late click", [&] { forms.Click(a("OK")); });
+  });
+  loop.Advance(1000);
+  EXPECT_EQ(a.clicks, 0) << "nothing is delivered before a handler lets events run";
+  loop.DoEvents();
+  EXPECT_EQ(a.clicks, 1);
+  EXPECT_EQ(loop.Waiting(), 1u) << "the late click waits for the next call";
+  loop.DoEvents();
+  EXPECT_EQ(a.clicks, 2);
+  loop.DoEvents();
+  EXPECT_EQ(a.clicks, 2);
+  EXPECT_EQ(loop.doEvents, 3);
+}
+
 TEST(ProgramFolder, ResolvesGamePathsCaseInsensitively) {
   namespace fs = std::filesystem;
   fs::path root = fs::temp_directory_path() / ("zk-folder-" + std::to_string(::getpid()));

@@ -130,6 +130,10 @@ void TestGame::QueueType(const std::string& form, const std::string& control, co
   });
 }
 
+void TestGame::QueueWaitingClick(const std::string& form, const std::string& control, int index) {
+  loop.QueueWaiting("click " + form + "." + control, [this, form, control, index] { Click(form, control, index); });
+}
+
 std::string TestGame::Message() { return game.Get<ZemKolvar>().Text(); }
 
 std::vector<std::string> TestGame::Sounds() const {

@@ -9,7 +9,8 @@
 // Clicks and typing go through the same gate as the player's: a hidden,
 // disabled or blocked form takes nothing, and Click returns false. A modal
 // form waits for steps queued with QueueClick / QueueType; when none is left
-// the test fails with platform::ScriptExhausted.
+// the test fails with platform::ScriptExhausted. A click queued with
+// QueueWaitingClick is delivered when a handler lets pending events run.
 #pragma once
 
 #include <string>
@@ -73,6 +74,9 @@ class TestGame : private Fakes {
   bool Type(const std::string& form, const std::string& control, const std::string& text);
   void QueueClick(const std::string& form, const std::string& control, int index = -1);
   void QueueType(const std::string& form, const std::string& control, const std::string& text);
+  // A click the player gives while a handler is busy: the next DoEvents
+  // delivers it.
+  void QueueWaitingClick(const std::string& form, const std::string& control, int index = -1);
   void Advance(std::int64_t ms) { loop.Advance(ms); }
 
   // The message window's line.

@@ -42,6 +42,13 @@ struct Reign {
     ASSERT_TRUE(t.Click("frmMes", "Command1"));
     t.Advance(5500);
   }
+  // The Police's attempt, survived: frmAFailed asks what to do.
+  void PoliceSurvived() {
+    Ready(Police, 20, 90);
+    t.random.Push(0.0);
+    main().AssasinThink();
+    Blow(0.99);
+  }
   std::array<i16, 8> Oppositions() {
     std::array<i16, 8> o{};
     for (int p = Workers; p <= Police; ++p) o[p] = s.PartyOpposition[p];
@@ -245,10 +252,7 @@ TEST_F(AssassinationTest, SurvivedAttemptEndsTheMonthOnOk) {
 }
 
 TEST_F(AssassinationTest, LetThemLiveLowersOnlyTheAttackersOpposition) {
-  Ready(Police, 20, 90);
-  t.random.Push(0.0);
-  main().AssasinThink();
-  Blow(0.99);
+  PoliceSurvived();
   ASSERT_TRUE(t.IsVisible("frmAFailed"));
   const auto before = Oppositions();
   const int doEvents = t.loop.doEvents;
@@ -275,6 +279,28 @@ TEST_F(AssassinationTest, LetThemLiveLowersOnlyTheAttackersOpposition) {
   EXPECT_EQ(s.PartyStrength[Police], strength);
   EXPECT_EQ(s.AssasinCooldown[Police], 4);
   EXPECT_FALSE(Shown("frmMes1"));
+}
+
+// Clicks that wait while "Let them live" lets events run are a second
+// answer to the same attempt: they change nothing.
+TEST_F(AssassinationTest, AnswersWaitingDuringLetThemLiveAreRefused) {
+  PoliceSurvived();
+  ASSERT_TRUE(t.IsVisible("frmAFailed"));
+  const auto before = Oppositions();
+  const i32 victims = s.Victims;
+  t.QueueWaitingClick("frmAFailed", "Command1");
+  t.QueueWaitingClick("frmAFailed", "Command2");
+
+  ASSERT_TRUE(t.Click("frmAFailed", "Command2"));
+  EXPECT_EQ(t.loop.Waiting(), 0u) << "both clicks were delivered";
+  auto expected = before;
+  expected[Police] = static_cast<i16>(expected[Police] - 10);
+  EXPECT_EQ(Oppositions(), expected) << "no executions";
+  EXPECT_EQ(s.Victims, victims);
+  EXPECT_FALSE(Shown("frmMes1"));
+  EXPECT_EQ(t.Message(), "Oh! Mr.President, you are so gracious!");
+  EXPECT_EQ(s.AssasinCooldown[Police], 4) << "the second half ran once";
+  EXPECT_TRUE(t.IsEnabled("frmMain"));
 }
 
 // The survival range: personal army x 2.5 - (attack + attempts so far, this
