@@ -6,6 +6,7 @@
 #include "frame/ZemKolvar.h"
 #include "frame/frmMain.h"
 #include "frame/frmName.h"
+#include "frame/frmNotice.h"
 #include "platform/ProgramFolder.h"
 
 namespace zk {
@@ -73,11 +74,13 @@ void frmStart::Command3_Click() {
 
 void OpenHelpManual(Game& game) {
   std::string path = game.Path("\\Data\\Manual.htm");
+  // The message window may be hidden or covered here: the notice stands on top.
   if (!FileExists(path)) {
-    game.Say("Mr.President, the help manual (Data\\Manual.htm) is missing.");
+    game.Get<frmNotice>().Tell("Mr.President, the help manual (Data\\Manual.htm) is missing.");
     return;
   }
-  if (!game.documents.Open(path)) game.Say("Mr.President, no program on this computer could open the help manual.");
+  if (!game.documents.Open(path))
+    game.Get<frmNotice>().Tell("Mr.President, no program on this computer could open the help manual.");
 }
 
 }  // namespace zk

@@ -22,8 +22,8 @@ class frmStart : public platform::Form {
   Game& game_;
 };
 
-// Hands the help manual to the desktop's viewer; says so on the message
-// window when it cannot be shown.
+// Hands the help manual to the desktop's viewer; when it cannot be shown, a
+// notice over every window says why.
 void OpenHelpManual(Game& game);
 
 }  // namespace zk

@@ -99,10 +99,23 @@ TEST_F(StartUp, HowToPlayOpensTheManualAndGoesOn) {
   EXPECT_TRUE(t.IsVisible("frmStart"));
   EXPECT_TRUE(t.Click("frmStart", "Command2")) << "the start menu stays usable";
 
+}
+
+// The message window is hidden on the start menu: the notice stands on top.
+TEST_F(StartUp, HowToPlayWithoutAManualOrViewerSaysSoOnTop) {
+  std::string seen;
+  t.documents.result = false;
+  t.QueueReadNotice(seen);
+  ASSERT_TRUE(t.Click("frmStart", "Command5"));
+  EXPECT_EQ(seen, "Mr.President, no program on this computer could open the help manual.");
+
   t.RemoveFile("\\Data\\Manual.htm");
-  t.Click("frmStart", "Command5");
+  t.QueueReadNotice(seen);
+  ASSERT_TRUE(t.Click("frmStart", "Command5"));
+  EXPECT_EQ(seen, "Mr.President, the help manual (Data\\Manual.htm) is missing.");
   EXPECT_EQ(t.documents.opened.size(), 1u);
-  EXPECT_NE(t.Message().find("manual"), std::string::npos);
+  EXPECT_FALSE(t.IsVisible("frmNotice"));
+  EXPECT_TRUE(t.Click("frmStart", "Command2")) << "the start menu stays usable";
 }
 
 TEST_F(StartUp, VersionLabelIsNoWayIn) {

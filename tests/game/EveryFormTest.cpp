@@ -18,6 +18,7 @@
 #include "frame/ZemKolvar.h"
 #include "frame/frmMain.h"
 #include "frame/frmName.h"
+#include "frame/frmNotice.h"
 #include "frame/frmStart.h"
 #include "frame/frmlogo.h"
 #include "scores/frmAbout.h"
@@ -65,6 +66,7 @@ const std::vector<Entry>& AllForms() {
       Make<frmMes1>(),    Make<frmMes2>(),     Make<frmMes3>(),   Make<frmAFailed>(),   Make<frmUSA>(),
       Make<frmWAR>(),     Make<frmRandom2>(),  Make<frmNewspaper>(), Make<frmTop102>(), Make<frmOptions>(),
       Make<frmHistory>(), Make<frmAbout>(),    Make<frmSave>(),   Make<frmLoad>(),      Make<frmGameLoaded>(),
+      Make<frmNotice>(),
   };
   return all;
 }

@@ -144,11 +144,15 @@ TEST_F(Options, HelpClicksThreeTimesAndStaysOpen) {
   EXPECT_EQ(t.documents.opened[0], t.Path("\\Data\\Manual.htm"));
   EXPECT_TRUE(t.IsVisible("frmOptions"));
 
+  // The notice stands before the options window, which stays open.
+  std::string seen;
   t.RemoveFile("\\Data\\Manual.htm");
+  t.QueueReadNotice(seen);
   ASSERT_TRUE(t.Click("frmOptions", "Label5", HelpItem));
   EXPECT_EQ(t.documents.opened.size(), 1u);
-  EXPECT_NE(t.Message().find("Manual.htm"), std::string::npos) << t.Message();
+  EXPECT_EQ(seen, "Mr.President, the help manual (Data\\Manual.htm) is missing.");
   EXPECT_TRUE(t.IsVisible("frmOptions"));
+  EXPECT_TRUE(t.Move("frmOptions", "Label5", HelpItem)) << "the options window takes input again";
 }
 
 TEST_F(Options, RestartEndsTheReignUnscored) {

@@ -134,6 +134,17 @@ void TestGame::QueueWaitingClick(const std::string& form, const std::string& con
   loop.QueueWaiting("click " + form + "." + control, [this, form, control, index] { Click(form, control, index); });
 }
 
+void TestGame::QueueReadNotice(std::string& seen) {
+  loop.Queue("read the notice", [this, &seen] {
+    const std::vector<platform::Form*> forms = game.forms.InZOrder();
+    if (!forms.empty() && forms.back()->name == "frmNotice" && IsVisible("frmNotice"))
+      seen = Caption("frmNotice", "Label1");
+    else
+      ADD_FAILURE() << "no notice stands on top";
+    if (!Click("frmNotice", "Command1")) ADD_FAILURE() << "the notice's Ok was not taken";
+  });
+}
+
 std::string TestGame::Message() { return game.Get<ZemKolvar>().Text(); }
 
 std::vector<std::string> TestGame::Sounds() const {

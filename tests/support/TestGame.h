@@ -77,6 +77,9 @@ class TestGame : private Fakes {
   // A click the player gives while a handler is busy: the next DoEvents
   // delivers it.
   void QueueWaitingClick(const std::string& form, const std::string& control, int index = -1);
+  // Queues the reading of a notice (frmNotice) about to open: `seen` gets
+  // its text if it stands on top of every window, then "Ok" closes it.
+  void QueueReadNotice(std::string& seen);
   void Advance(std::int64_t ms) { loop.Advance(ms); }
 
   // The message window's line.
