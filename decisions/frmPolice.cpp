@@ -133,13 +133,7 @@ void frmPolice::Ref() {
   s.TotalPopulation = Sat<i32>(population);
   s.Popularity = Sat<i32>(100.0 - SafeQuotient(discontent, static_cast<double>(population)) * 100.0);
 
-  // Shares come from the full sum, even when the stored total is held at its limit.
-  std::int64_t strength = s.PersonalArmy;
-  for (int k = 1; k <= 9; ++k) strength += s.PartyStrength[k];
-  s.TotalStrength = Sat<i16>(strength);
-  for (int k = 1; k <= 9; ++k)
-    s.StrengthPercent[k] = static_cast<float>(SafeQuotient(s.PartyStrength[k], static_cast<double>(strength)) * 100.0);
-  s.PersonalArmyPercent = Sat<i16>(SafeQuotient(s.PersonalArmy, static_cast<double>(strength)) * 100.0);
+  ShareStrengths(s);
 
   for (int k = 1; k <= 9; ++k) {
     const RowCells c = CellsOf(k);

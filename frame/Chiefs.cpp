@@ -31,7 +31,7 @@ void Appoint(Game& game, frmMain& main, ChiefTable& table) {
 void frmMain::DrawCandidates(ChiefTable& table) {
   ChiefRow serving = table[0];
   DrawChiefValues(table, &table == &s_.PoliceChiefs ? 2 : 1);
-  s_.NameIndex = s_.NameIndex + 11 > 109 ? 1 : static_cast<i16>(s_.NameIndex + 11);
+  AdvanceNameIndex(s_);
   DrawChiefNames(table);
   table[0] = serving;
 }
