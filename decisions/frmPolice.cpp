@@ -6,7 +6,6 @@
 
 #include "frame/ChiefList.h"
 #include "frame/Game.h"
-#include "frame/frmMain.h"
 #include "platform/Numbers.h"
 
 namespace zk {
@@ -192,14 +191,7 @@ void frmPolice::Command3_Click() {
   frmPolc& list = game_.Get<frmPolc>();
   list.Show();
   list.Fill(false);
-
-  // Once every candidate has been used the tables are drawn anew; the list
-  // shows the new ones at the next viewing.
-  const ChiefTable& table = game_.state.PoliceChiefs;
-  int empty = 0;
-  for (const ChiefRow& row : table)
-    if (row[Name].IsText() && row[Name].Text() == "EMPTY") ++empty;
-  if (empty >= 10) game_.Get<frmMain>().CreateChiefs();
+  RedrawWhenUsedUp(game_, game_.state.PoliceChiefs);
 }
 
 }  // namespace zk

@@ -9,7 +9,7 @@ namespace {
 
 bool AllCandidatesUsed(const ChiefTable& t) {
   for (int r = 1; r <= 10; ++r)
-    if (t[r][Name].Text() != "EMPTY") return false;
+    if (!UsedRow(t[r])) return false;
   return true;
 }
 

@@ -17,6 +17,8 @@ std::int32_t ChiefCell::Number() const {
   return 0;
 }
 
+bool UsedRow(const ChiefRow& row) { return row[Name].IsText() && row[Name].Text() == "EMPTY"; }
+
 const char* PartyName(int party) {
   static const char* const kNames[10] = {"",     "Workers", "Peasants",   "Businessmen", "Industrialists",
                                          "Landowners", "Army",    "Police", "Guerrillas",  "Prisoners"};

@@ -42,6 +42,9 @@ struct ChiefCell {
 using ChiefRow = std::array<ChiefCell, 4>;
 using ChiefTable = std::array<ChiefRow, 11>;
 
+// A candidate already appointed: his row keeps the name "EMPTY".
+bool UsedRow(const ChiefRow& row);
+
 struct GameState {
   // Groups, indexed by Party 1..9 (element 0 unused).
   std::array<i16, 10> PartyStrength{};
