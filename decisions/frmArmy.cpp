@@ -109,13 +109,7 @@ void frmArmy::Command1_Click() {
   frmArmyC& list = game_.Get<frmArmyC>();
   list.Show();
   list.Fill(false);
-
-  // Once every candidate has been appointed both tables are drawn anew; the
-  // list keeps the rows it shows until the next viewing.
-  int empty = 0;
-  for (const ChiefRow& row : game_.state.ArmyChiefs)
-    if (row[Name].IsText() && row[Name].Text() == "EMPTY") ++empty;
-  if (empty >= 10) game_.Get<frmMain>().CreateChiefs();
+  RedrawWhenUsedUp(game_, game_.state.ArmyChiefs);
 }
 
 void frmArmy::Command2_Click() {

@@ -50,10 +50,14 @@ std::optional<double> ReadAmount(const std::string& text) {
 
   double value = 0;
   auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
-  if (ec == std::errc::result_out_of_range)
-    value = std::numeric_limits<double>::infinity();  // more than any treasury holds
-  else if (ec != std::errc() || ptr != number.data() + number.size())
+  if (ec == std::errc::result_out_of_range) {
+    // Too many digits to hold: before the point more than any treasury
+    // holds, after it a fraction of a cent.
+    const bool whole = number.find_first_of("123456789") < number.find('.');
+    value = whole ? std::numeric_limits<double>::infinity() : 0.0;
+  } else if (ec != std::errc() || ptr != number.data() + number.size()) {
     return std::nullopt;
+  }
   return negative ? -value : value;
 }
 
@@ -102,14 +106,17 @@ void frmBank::Command3_Click() {
     game_.Say("In your dreams!");
     return;
   }
-  const double account = RoundHalfEven(*amount + s.SwissBankAccount);
+  // Whole dollars move: the amount is rounded once and leaves the treasury
+  // as it enters the account.
+  const double moved = RoundHalfEven(*amount);
+  const double account = moved + s.SwissBankAccount;
   if (account > std::numeric_limits<i32>::max()) {
     // The account holds no more than its figure can show; nothing moves.
     Hide();
     game_.Say("Mr.President, your Swiss bank account cannot hold that much!");
     return;
   }
-  s.Treasury = Sat<i32>(s.Treasury - *amount);
+  s.Treasury = Sat<i32>(s.Treasury - moved);
   s.SwissBankAccount = Sat<i32>(account);
   ShowAccount();
 }

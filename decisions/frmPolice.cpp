@@ -6,7 +6,6 @@
 
 #include "frame/ChiefList.h"
 #include "frame/Game.h"
-#include "frame/frmMain.h"
 #include "platform/Numbers.h"
 
 namespace zk {
@@ -133,13 +132,7 @@ void frmPolice::Ref() {
   s.TotalPopulation = Sat<i32>(population);
   s.Popularity = Sat<i32>(100.0 - SafeQuotient(discontent, static_cast<double>(population)) * 100.0);
 
-  // Shares come from the full sum, even when the stored total is held at its limit.
-  std::int64_t strength = s.PersonalArmy;
-  for (int k = 1; k <= 9; ++k) strength += s.PartyStrength[k];
-  s.TotalStrength = Sat<i16>(strength);
-  for (int k = 1; k <= 9; ++k)
-    s.StrengthPercent[k] = static_cast<float>(SafeQuotient(s.PartyStrength[k], static_cast<double>(strength)) * 100.0);
-  s.PersonalArmyPercent = Sat<i16>(SafeQuotient(s.PersonalArmy, static_cast<double>(strength)) * 100.0);
+  ShareStrengths(s);
 
   for (int k = 1; k <= 9; ++k) {
     const RowCells c = CellsOf(k);
@@ -198,14 +191,7 @@ void frmPolice::Command3_Click() {
   frmPolc& list = game_.Get<frmPolc>();
   list.Show();
   list.Fill(false);
-
-  // Once every candidate has been used the tables are drawn anew; the list
-  // shows the new ones at the next viewing.
-  const ChiefTable& table = game_.state.PoliceChiefs;
-  int empty = 0;
-  for (const ChiefRow& row : table)
-    if (row[Name].IsText() && row[Name].Text() == "EMPTY") ++empty;
-  if (empty >= 10) game_.Get<frmMain>().CreateChiefs();
+  RedrawWhenUsedUp(game_, game_.state.PoliceChiefs);
 }
 
 }  // namespace zk

@@ -2,6 +2,7 @@
 #include "frame/ChiefList.h"
 
 #include "frame/Game.h"
+#include "frame/frmMain.h"
 
 namespace zk {
 
@@ -58,11 +59,18 @@ void ChiefList::Label1_Click(int Index) {
   game_.sound.PlayClick();
   if (Index < 1 || Index > 10) return;
   ChiefTable& t = game_.state.*post_.table;
-  if (t[Index][Name].Text() == "EMPTY" && t[Index][Name].IsText()) return;
+  if (UsedRow(t[Index])) return;
   t[0] = t[Index];
   t[Index] = ChiefRow{ChiefCell(""), ChiefCell("EMPTY"), ChiefCell(0), ChiefCell(0)};
   Hide();
   game_.Say(t[0][Rank].Text() + " " + t[0][Name].Text() + post_.appointed);
+}
+
+void RedrawWhenUsedUp(Game& game, const ChiefTable& table) {
+  int used = 0;
+  for (const ChiefRow& row : table)
+    if (UsedRow(row)) ++used;
+  if (used >= 10) game.Get<frmMain>().CreateChiefs();
 }
 
 }  // namespace zk

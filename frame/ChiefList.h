@@ -38,6 +38,10 @@ class ChiefList : public platform::Form {
   const Post& post_;
 };
 
+// After a table has been listed: once ten of its rows are used, both tables
+// are drawn anew (the list shows the new candidates at the next viewing).
+void RedrawWhenUsedUp(Game& game, const ChiefTable& table);
+
 class frmPolc : public ChiefList {
  public:
   static constexpr const char* kName = "frmPolc";

@@ -9,7 +9,7 @@ namespace {
 
 bool AllCandidatesUsed(const ChiefTable& t) {
   for (int r = 1; r <= 10; ++r)
-    if (t[r][Name].Text() != "EMPTY") return false;
+    if (!UsedRow(t[r])) return false;
   return true;
 }
 
@@ -31,7 +31,7 @@ void Appoint(Game& game, frmMain& main, ChiefTable& table) {
 void frmMain::DrawCandidates(ChiefTable& table) {
   ChiefRow serving = table[0];
   DrawChiefValues(table, &table == &s_.PoliceChiefs ? 2 : 1);
-  s_.NameIndex = s_.NameIndex + 11 > 109 ? 1 : static_cast<i16>(s_.NameIndex + 11);
+  AdvanceNameIndex(s_);
   DrawChiefNames(table);
   table[0] = serving;
 }

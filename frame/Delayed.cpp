@@ -8,12 +8,12 @@ namespace zk {
 
 namespace {
 
-// How long a verdict or a death stands on the screen before the game over.
-
 const char kExecuted[] =
     "You were arrested and executed by the Revolutioners! The new goverment announced the day of your death national "
     "holiday!";
 const char kEscaped[] = "Congratulations! You made it alive to the United States!";
+// Death by the C.I.A.: three blanks after "Y O U". A party's attempt has
+// four there (threats/Assassination.cpp); the two stay apart on purpose.
 const char kDead[] = " Y O U   A R E   D E A D ! ";
 
 }  // namespace

@@ -17,6 +17,8 @@ std::int32_t ChiefCell::Number() const {
   return 0;
 }
 
+bool UsedRow(const ChiefRow& row) { return row[Name].IsText() && row[Name].Text() == "EMPTY"; }
+
 const char* PartyName(int party) {
   static const char* const kNames[10] = {"",     "Workers", "Peasants",   "Businessmen", "Industrialists",
                                          "Landowners", "Army",    "Police", "Guerrillas",  "Prisoners"};
@@ -33,15 +35,26 @@ void StrengthShare(GameState& s, int k) {
   s.StrengthPercent[k] = static_cast<float>(platform::SafeQuotient(s.PartyStrength[k], s.TotalStrength) * 100.0);
 }
 
+void ShareStrengths(GameState& s) {
+  // The shares come from the full sum, even when the stored total is held at
+  // its limit, so that they always add up to 100.
+  std::int64_t sum = s.PersonalArmy;
+  for (int k = 1; k <= 9; ++k) sum += s.PartyStrength[k];
+  s.TotalStrength = Sat<i16>(sum);
+  const double total = static_cast<double>(sum);
+  for (int k = 1; k <= 9; ++k)
+    s.StrengthPercent[k] = static_cast<float>(platform::SafeQuotient(s.PartyStrength[k], total) * 100.0);
+  s.PersonalArmyPercent = Sat<i16>(platform::SafeQuotient(s.PersonalArmy, total) * 100.0);
+}
+
 void FixNum(GameState& s) {
   for (int k = 1; k <= 8; ++k)
     if (s.PartyStrength[k] < 1) s.PartyStrength[k] = 1;
   if (s.PartyStrength[9] < 0) s.PartyStrength[9] = 0;
-  s.TotalStrength = StrengthSum(s, true);
-  for (int k = 1; k <= 8; ++k) StrengthShare(s, k);
-  s.PersonalArmyPercent = Sat<i16>(platform::SafeQuotient(s.PersonalArmy, s.TotalStrength) * 100.0);
-  StrengthShare(s, 9);
+  ShareStrengths(s);
 }
+
+void AdvanceNameIndex(GameState& s) { s.NameIndex = s.NameIndex + 11 > 109 ? 1 : static_cast<i16>(s.NameIndex + 11); }
 
 i32 PopularityRule(const GameState& s) {
   double sum = 0;

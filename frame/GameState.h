@@ -42,6 +42,9 @@ struct ChiefCell {
 using ChiefRow = std::array<ChiefCell, 4>;
 using ChiefTable = std::array<ChiefRow, 11>;
 
+// A candidate already appointed: his row keeps the name "EMPTY".
+bool UsedRow(const ChiefRow& row);
+
 struct GameState {
   // Groups, indexed by Party 1..9 (element 0 unused).
   std::array<i16, 10> PartyStrength{};
@@ -142,6 +145,9 @@ const char* PartyName(int party);
 
 // Strength bookkeeping: floors, TotalStrength and the shares.
 void FixNum(GameState& s);
+// TotalStrength (held at its limit), the nine shares and PersonalArmyPercent
+// from the strengths as they stand; no strength is held at its minimum.
+void ShareStrengths(GameState& s);
 // 100 - the population-weighted mean opposition, rounded half-even.
 i32 PopularityRule(const GameState& s);
 // Tax income of a taxed class k = 1..5.
@@ -154,5 +160,8 @@ i32 PopulationTotal(const GameState& s);
 i16 StrengthSum(const GameState& s, bool withPersonalArmy);
 // StrengthPercent(k) for one group from the stored TotalStrength.
 void StrengthShare(GameState& s, int k);
+// Moves NameIndex on by one table of eleven names, back to 1 past the
+// names file's end.
+void AdvanceNameIndex(GameState& s);
 
 }  // namespace zk

@@ -122,17 +122,21 @@ void frmMain::DrawChiefValues(ChiefTable& t, int abilityFrom) {
 
 void frmMain::DrawChiefNames(ChiefTable& t) {
   std::optional<platform::SeqReader> file = platform::SeqReader::Open(game_.Path("\\data\\names"));
-  // The file's items 0 to NameIndex are skipped.
   int item = 0;
+  auto read = [&]() -> std::optional<platform::SeqItem> {
+    ++item;
+    if (!file) return std::nullopt;
+    return file->Next();
+  };
+  // Only a name a chief is given counts: the skipped items may be anything.
   auto next = [&]() -> std::string {
-    std::optional<platform::SeqItem> it;
-    if (file) it = file->Next();
-    int n = item++;
+    std::optional<platform::SeqItem> it = read();
     if (it && !it->text.empty()) return it->text;
     namesUnreadable_ = true;
-    return kSpareNames[n % (sizeof kSpareNames / sizeof *kSpareNames)];
+    return kSpareNames[(item - 1) % (sizeof kSpareNames / sizeof *kSpareNames)];
   };
-  for (int i = 0; i <= s_.NameIndex; ++i) next();
+  // The file's items 0 to NameIndex are skipped.
+  for (int i = 0; i <= s_.NameIndex; ++i) read();
   static const char* const kRanks[4] = {"", "MAJOR", "COLONEL", "GENERAL"};
   for (auto& row : t) {
     game_.random.Reseed();
@@ -147,7 +151,7 @@ void frmMain::CreateChiefs() {
   DrawChiefValues(police, 2);
   DrawChiefNames(police);
   DrawChiefValues(army, 1);
-  s_.NameIndex = s_.NameIndex + 11 > 109 ? 1 : static_cast<i16>(s_.NameIndex + 11);
+  AdvanceNameIndex(s_);
   DrawChiefNames(army);
 
   ChiefRow& a = army[0];

@@ -1,7 +1,7 @@
 // The game over's score and top-ten table, and the table's viewer.
 #include "frame/Game.h"
 #include "frame/frmMain.h"
-#include "scores/ReignScore.h"
+#include "scores/TopTenTable.h"
 #include "scores/frmTop102.h"
 
 namespace zk {
@@ -10,13 +10,28 @@ namespace {
 
 const char kTopFile[] = "\\Data\\Top";
 
-// What went wrong with the table's file, in one line; empty when nothing did.
-std::string FaultText(TopTenFault read, bool saved) {
+// What became of the table's file, in one line; empty when all went well.
+enum class Outcome { Viewed, Saved, NotSaved };
+std::string FaultText(TopTenFault read, Outcome outcome) {
   const std::string about = "Mr.President, the top-ten table (Data\\Top) ";
-  const char* what = read == TopTenFault::Missing ? "is missing" : "is unreadable";
-  if (read == TopTenFault::None)
-    return saved ? std::string() : about + "could not be saved: the old file stays as it was.";
-  return about + what + (saved ? ": a fresh table stands in for it." : " and could not be saved.");
+  switch (read) {
+    case TopTenFault::None:
+      return outcome == Outcome::NotSaved ? about + "could not be saved: the old file stays as it was." : "";
+    case TopTenFault::Missing:
+      return about + (outcome == Outcome::NotSaved ? "is missing and could not be saved."
+                                                   : "is missing: a fresh table stands in for it.");
+    case TopTenFault::Broken:
+      break;
+  }
+  switch (outcome) {
+    case Outcome::Viewed:
+      return about + "is unreadable: the rows that could be read are shown.";
+    case Outcome::Saved:
+      return about + "was unreadable: the rows that could be read stay, the old file is kept as Data\\Top.bad.";
+    case Outcome::NotSaved:
+      break;
+  }
+  return about + "is unreadable and could not be saved: the old file stays as it was.";
 }
 
 // Puts it on the message window and on the table.
@@ -45,8 +60,11 @@ void frmMain::TopTen() {
   for (int k = 0; k < 10; ++k) scores[k] = static_cast<double>(RoundedScore(RowScore(table[k])));
   top.Fill(table, scores);
 
-  const bool saved = WriteTopTen(path, table);
-  Tell(game_, top, FaultText(read.fault, saved));
+  // An unreadable file is kept as it was before it is written over, so that
+  // no reign a player made is lost with it.
+  const bool kept = read.fault != TopTenFault::Broken || KeepBrokenTopTen(path);
+  const bool saved = kept && WriteTopTen(path, table);
+  Tell(game_, top, FaultText(read.fault, saved ? Outcome::Saved : Outcome::NotSaved));
 }
 
 void frmMain::See() {
@@ -56,7 +74,7 @@ void frmMain::See() {
   std::array<double, 10> scores{};
   for (int k = 0; k < 10; ++k) scores[k] = RowScore(read.table[k]);
   top.Fill(read.table, scores);
-  Tell(game_, top, FaultText(read.fault, true));
+  Tell(game_, top, FaultText(read.fault, Outcome::Viewed));
 }
 
 }  // namespace zk

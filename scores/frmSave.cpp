@@ -73,10 +73,12 @@ void frmSave::Command1_Click() {
     game_.Say("Mr.President, choose a slot first.");
     return;
   }
+  // The slot first: when it cannot be written, its description stays the
+  // one of the game it still holds.
+  const bool saved = SaveGame(game_);
   std::array<std::string, 5> names;
   for (int i = 0; i < 5; ++i) names[i] = rows.texts[i]->Caption;
-  const bool namesWritten = WriteSlotNames(game_.Path(kNamesFile), names);
-  const bool saved = SaveGame(game_);
+  const bool namesWritten = saved && WriteSlotNames(game_.Path(kNamesFile), names);
   Hide();
   game_.forms.Unload(kName);
   if (!saved) return;  // SaveGame said why

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/Form.h"
-#include "scores/ReignScore.h"
+#include "scores/TopTenTable.h"
 
 namespace zk {
 

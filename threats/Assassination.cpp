@@ -32,6 +32,8 @@ constexpr Attempt kAttempt[8] = {
 };
 
 constexpr std::uint8_t kCooldownMonths = 5;
+// Death by a party's attempt: four blanks after "Y O U". The C.I.A.'s has
+// three (frame/Delayed.cpp); the two stay apart on purpose.
 const char kDead[] = " Y O U    A R E   D E A D ! ";
 
 }  // namespace

@@ -78,12 +78,6 @@ i32 DrawDead(i32 people, double loPercent, double hiPercent, platform::Random& r
 }  // namespace
 
 
-void ShareStrengths(GameState& s) {
-  s.TotalStrength = StrengthSum(s, true);
-  for (int k = 1; k <= 9; ++k) StrengthShare(s, k);
-  s.PersonalArmyPercent = Sat<i16>(platform::SafeQuotient(s.PersonalArmy, s.TotalStrength) * 100.0);
-}
-
 void ApplyTerms(GameState& s, const TermsFile& terms) {
   for (int k = Workers; k <= Guerrillas; ++k) AddTo(s.PartyStrength[k], terms.Strength(k));
   if (s.PartyPopulation[Party::Prisoners] > 0) AddTo(s.PartyStrength[Party::Prisoners], terms.Strength(Party::Prisoners));

@@ -15,9 +15,6 @@ namespace zk {
 
 class Game;
 
-// TotalStrength, the nine shares and PersonalArmyPercent from the strengths
-// as they stand; no strength is held at its minimum.
-void ShareStrengths(GameState& s);
 // The terms' changes: the nine strengths (the Prisoners' only while there
 // are prisoners), the nine oppositions and the Americans'.
 void ApplyTerms(GameState& s, const TermsFile& terms);

@@ -17,8 +17,6 @@ class FleeOrFight : public platform::Form {
   // "Stay and fight!": the search for an ally.
   void Command2_Click();
 
-  // How long the flight takes before its verdict.
-
   platform::Control& Label1;
 
  protected:

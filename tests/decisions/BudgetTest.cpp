@@ -1,6 +1,7 @@
 // The budget screen, the tax rate buttons and the Swiss bank.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -196,13 +197,19 @@ TEST_F(Budget, TransferRulesAndRefusals) {
     bool sound;
     bool bankStays;
   } cases[] = {
-      {"2.5", 11, 0, 8, 2, " ", true, true},  // each side rounds to even: a dollar is lost
+      // The amount is rounded once, halves to even, and that many dollars move.
+      {"2.5", 11, 0, 9, 2, " ", true, true},
+      {"1.5", 11, 0, 9, 2, " ", true, true},
+      {"0.5", 11, 0, 11, 0, " ", true, true},
+      {"0.6", 11, 0, 10, 1, " ", true, true},
+      {"0." + std::string(400, '0') + "1", 11, 0, 11, 0, " ", true, true},  // about 0, not too much
       {"0", 11, 0, 11, 0, " ", true, true},
       {"-0", 11, 0, 11, 0, " ", true, true},
       {"11", 11, 5, 0, 16, " ", true, true},
       {"  1,000  ", 5000, 0, 4000, 1000, " ", true, true},
       {"+1,234,567.25", 2000000, 0, 765433, 1234567, " ", true, true},
-      {".5", 11, 3, 10, 4, " ", true, true},  // 10.5 and 3.5 round to even
+      {".5", 11, 3, 11, 3, " ", true, true},
+      {"10.5", 11, 3, 1, 13, " ", true, true},
       {"12", 11, 0, 11, 0, kDreams, true, false},
       {"0", -5, 0, -5, 0, kDreams, true, false},
       {"99999999999999999999999999", 2147483647, 0, 2147483647, 0, kDreams, true, false},
@@ -226,6 +233,8 @@ TEST_F(Budget, TransferRulesAndRefusals) {
     ASSERT_TRUE(g.Click("frmBank", "Command3"));
     EXPECT_EQ(s.Treasury, c.treasuryAfter);
     EXPECT_EQ(s.SwissBankAccount, c.accountAfter);
+    EXPECT_EQ(std::int64_t{s.Treasury} + s.SwissBankAccount, std::int64_t{c.treasury} + c.account)
+        << "no dollar is made or lost";
     EXPECT_EQ(g.Message(), c.message);
     EXPECT_EQ(g.Sounds(), c.sound ? kClick : std::vector<std::string>{});
     EXPECT_EQ(g.IsVisible("frmBank"), c.bankStays);

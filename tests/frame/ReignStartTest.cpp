@@ -110,6 +110,21 @@ TEST(Bookkeeping, FixNumFloorsAndShares) {
   }
 }
 
+TEST(Bookkeeping, SharesPastTheHeldTotalComeFromTheFullSum) {
+  GameState s;
+  s.PartyStrength.fill(4000);
+  s.PersonalArmy = 4000;
+  FixNum(s);
+  EXPECT_EQ(s.TotalStrength, 32767) << "the total itself is held";
+  double sum = s.PersonalArmyPercent;
+  for (int k = 1; k <= 9; ++k) {
+    EXPECT_FLOAT_EQ(s.StrengthPercent[k], 10.0f) << k;
+    sum += s.StrengthPercent[k];
+  }
+  EXPECT_EQ(s.PersonalArmyPercent, 10);
+  EXPECT_NEAR(sum, 100.0, 1e-3);
+}
+
 TEST(Bookkeeping, TaxIncomeProductThatDoesNotFitIsHeld) {
   GameState s;
   s.IncomePerPerson[Workers] = 1000;
@@ -188,6 +203,28 @@ TEST(ReignStart, NamesFileWithQuotedCommaAndShortFile) {
   missing.StartReign(Normal);
   EXPECT_FALSE(missing.State().PoliceChiefs[0][Name].Text().empty());
   EXPECT_NE(missing.Message().find("could not be read"), std::string::npos);
+}
+
+TEST(ReignStart, BlankNamesLineCountsOnlyWhereAChiefNeedsIt) {
+  const char kWelcome[] = "Mr.President welcome to your office.";
+  const struct {
+    int blank;    // the item left blank; NameIndex 1 reads items 2 to 12 and 13 to 23
+    bool notice;
+  } cases[] = {{0, false}, {1, false}, {2, true}, {23, true}, {24, false}, {120, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.blank);
+    TestGame t;
+    std::string names = NamesFile(121);
+    const std::string line = "Name" + std::to_string(c.blank) + "\r\n";
+    names.replace(names.find(line), line.size(), "\r\n");
+    t.WriteFile("\\Data\\names", names);
+    Push(t.random, {.nameIndex = 0.0});
+    t.StartReign(Normal);
+    EXPECT_EQ(t.Message().find("could not be read") != std::string::npos, c.notice) << t.Message();
+    EXPECT_EQ(t.Message().rfind(kWelcome, 0) == 0, !c.notice);
+    for (const ChiefTable* table : {&t.State().PoliceChiefs, &t.State().ArmyChiefs})
+      for (const auto& row : *table) EXPECT_FALSE(row[Name].Text().empty());
+  }
 }
 
 TEST(ReignStart, ShippedNamesFileIsUsable) {

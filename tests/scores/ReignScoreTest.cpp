@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "scores/ReignScore.h"
+#include "scores/TopTenTable.h"
 #include "support/TestGame.h"
 
 using namespace zk;
@@ -164,25 +165,50 @@ TEST_F(TopTenDisk, MissingFileGivesAFreshTable) {
   for (const TopTenRow& row : read.table) EXPECT_EQ(RoundedScore(RowScore(row)), 0);
 }
 
-TEST(TopTenFile, BrokenTextsAreRefused) {
+TEST(TopTenFile, EveryRowThatReadsWholeIsKept) {
+  auto row = [](int r) { return "\"Row " + std::to_string(r) + "\"\r\n1000\r\n2\r\n1\r\n0\r\n5\r\n1\r\n"; };
   std::string good;
-  for (int r = 0; r < 10; ++r) good += "\"Row " + std::to_string(r) + "\"\r\n1000\r\n2\r\n1\r\n0\r\n5\r\n1\r\n";
-  ASSERT_TRUE(ParseTopTen(platform::SeqReader::FromText(good)));
+  for (int r = 0; r < 10; ++r) good += row(r);
+  const TopTenRead whole = ParseTopTen(platform::SeqReader::FromText(good));
+  ASSERT_EQ(whole.fault, TopTenFault::None);
+  const TopTenRow nobody = FreshTopTen()[0];
 
-  // Row 9's lines, one at a time, made wrong.
-  auto lastRow = [&](const std::string& row) { return good.substr(0, good.rfind("\"Row 9\"")) + row; };
-  const std::pair<const char*, std::string> broken[] = {
-      {"empty", ""},
-      {"69 values", good.substr(0, good.size() - 3)},
-      {"a word for a number", lastRow("\"Row 9\"\r\n1000\r\ntwelve\r\n1\r\n0\r\n5\r\n1\r\n")},
-      {"a fraction", lastRow("\"Row 9\"\r\n1000\r\n2.5\r\n1\r\n0\r\n5\r\n1\r\n")},
-      {"months beyond 16 bits", lastRow("\"Row 9\"\r\n1000\r\n40000\r\n1\r\n0\r\n5\r\n1\r\n")},
-      {"attempts beyond a byte", lastRow("\"Row 9\"\r\n1000\r\n2\r\n256\r\n0\r\n5\r\n1\r\n")},
-      {"fortune beyond 32 bits", lastRow("\"Row 9\"\r\n3000000000\r\n2\r\n1\r\n0\r\n5\r\n1\r\n")},
-      {"level 3", lastRow("\"Row 9\"\r\n1000\r\n2\r\n1\r\n0\r\n5\r\n3\r\n")},
-      {"level -1", lastRow("\"Row 9\"\r\n1000\r\n2\r\n1\r\n0\r\n5\r\n-1\r\n")},
+  // One row's lines made wrong: the other rows keep their order at the top
+  // and a row of nobody fills the end.
+  auto spoil = [&](int spoilt, const std::string& lines) {
+    std::string text;
+    for (int r = 0; r < 10; ++r) text += r == spoilt ? lines : row(r);
+    return text;
   };
-  for (const auto& [what, text] : broken) EXPECT_FALSE(ParseTopTen(platform::SeqReader::FromText(text))) << what;
+  const struct {
+    const char* what;
+    int row;
+    std::string lines;
+  } broken[] = {
+      {"a word for a fortune", 4, "\"Row 4\"\r\nmuch\r\n2\r\n1\r\n0\r\n5\r\n1\r\n"},
+      {"a word for a number", 9, "\"Row 9\"\r\n1000\r\ntwelve\r\n1\r\n0\r\n5\r\n1\r\n"},
+      {"a fraction", 0, "\"Row 0\"\r\n1000\r\n2.5\r\n1\r\n0\r\n5\r\n1\r\n"},
+      {"months beyond 16 bits", 9, "\"Row 9\"\r\n1000\r\n40000\r\n1\r\n0\r\n5\r\n1\r\n"},
+      {"attempts beyond a byte", 9, "\"Row 9\"\r\n1000\r\n2\r\n256\r\n0\r\n5\r\n1\r\n"},
+      {"fortune beyond 32 bits", 9, "\"Row 9\"\r\n3000000000\r\n2\r\n1\r\n0\r\n5\r\n1\r\n"},
+      {"level 3", 3, "\"Row 3\"\r\n1000\r\n2\r\n1\r\n0\r\n5\r\n3\r\n"},
+      {"level -1", 9, "\"Row 9\"\r\n1000\r\n2\r\n1\r\n0\r\n5\r\n-1\r\n"},
+      {"66 of 70 values", 9, "\"Row 9\"\r\n1000\r\n2\r\n"},
+  };
+  for (const auto& c : broken) {
+    SCOPED_TRACE(c.what);
+    const TopTenRead read = ParseTopTen(platform::SeqReader::FromText(spoil(c.row, c.lines)));
+    EXPECT_EQ(read.fault, TopTenFault::Broken);
+    for (int k = 0, from = 0; k < 9; ++k, ++from) {
+      if (from == c.row) ++from;
+      EXPECT_EQ(read.table[k], whole.table[from]) << k;
+    }
+    EXPECT_EQ(read.table[9], nobody);
+  }
+
+  const TopTenRead empty = ParseTopTen(platform::SeqReader::FromText(""));
+  EXPECT_EQ(empty.fault, TopTenFault::Broken);
+  EXPECT_EQ(empty.table, FreshTopTen());
 
   // What the reading rules allow still reads.
   std::string lf = good;
@@ -190,10 +216,10 @@ TEST(TopTenFile, BrokenTextsAreRefused) {
   std::string commas;
   for (int r = 0; r < 10; ++r) commas += "Row " + std::to_string(r) + ", 1000, 2, 1, 0, -5, 1\r\n";
   for (const std::string& text : {lf, commas, good + "\r\nextra\r\n"}) {
-    std::optional<TopTenTable> t = ParseTopTen(platform::SeqReader::FromText(text));
-    ASSERT_TRUE(t);
-    EXPECT_EQ((*t)[9].name, "Row 9");
-    EXPECT_EQ((*t)[9].level, Normal);
+    const TopTenRead t = ParseTopTen(platform::SeqReader::FromText(text));
+    ASSERT_EQ(t.fault, TopTenFault::None);
+    EXPECT_EQ(t.table[9].name, "Row 9");
+    EXPECT_EQ(t.table[9].level, Normal);
   }
 }
 

@@ -2,10 +2,12 @@
 // and load windows, broken slots, and the slots' descriptions.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "frame/frmMain.h"
@@ -347,6 +349,52 @@ TEST_F(Slots, AFailedWriteKeepsTheOldSlot) {
   EXPECT_EQ(test::FileBytes(t.Path("\\Save\\Save2")), old);
   EXPECT_NE(t.Message().find("could not be saved in slot 2"), std::string::npos) << t.Message();
   EXPECT_FALSE(t.IsLoaded("frmSave"));
+}
+
+// While it stands, no file can grow past `bytes`: a disk that is nearly full.
+class DiskRoom {
+ public:
+  explicit DiskRoom(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+    rlimit room = old_;
+    room.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &room);
+  }
+  ~DiskRoom() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldSignal_);
+  }
+  DiskRoom(const DiskRoom&) = delete;
+  DiskRoom& operator=(const DiskRoom&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*oldSignal_)(int) = nullptr;
+};
+
+TEST_F(Slots, AFailedSaveLeavesTheSlotAndTheDescriptionsAsTheyWere) {
+  t.State().Treasury = 111;
+  SaveThrough(3, "old game");
+  const std::string slot = test::FileBytes(t.Path("\\Save\\Save3"));
+  const std::string names = test::FileBytes(t.Path("\\Save\\names"));
+  ASSERT_GT(slot.size(), 200u);
+  ASSERT_LT(names.size(), 200u) << "the descriptions alone would still fit";
+  t.State().Treasury = 222;
+  {
+    DiskRoom full(200);
+    SaveThrough(3, "new game");
+  }
+  EXPECT_EQ(test::FileBytes(t.Path("\\Save\\Save3")), slot);
+  EXPECT_EQ(test::FileBytes(t.Path("\\Save\\names")), names);
+  EXPECT_NE(t.Message().find("could not be saved in slot 3"), std::string::npos) << t.Message();
+  Main().ProLoad();
+  EXPECT_EQ(t.Caption("frmLoad", "Text3"), "old game");
+
+  SaveThrough(3, "new game");  // room again
+  EXPECT_EQ(t.Message(), "Game Saved");
+  Main().ProLoad();
+  EXPECT_EQ(Boxes("frmLoad"), (std::array<std::string, 5>{"", "Empty slot", "new game", "Empty slot", "Empty slot"}));
 }
 
 TEST_F(Slots, AFreshInstallationStartsWithEmptyDescriptions) {

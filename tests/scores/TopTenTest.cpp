@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "frame/frmMain.h"
-#include "scores/ReignScore.h"
+#include "scores/TopTenTable.h"
 #include "support/TestGame.h"
 
 using namespace zk;
@@ -17,7 +17,12 @@ namespace fs = std::filesystem;
 namespace {
 
 const char kMissing[] = "Mr.President, the top-ten table (Data\\Top) is missing: a fresh table stands in for it.";
-const char kBroken[] = "Mr.President, the top-ten table (Data\\Top) is unreadable: a fresh table stands in for it.";
+const char kBrokenKept[] =
+    "Mr.President, the top-ten table (Data\\Top) was unreadable: the rows that could be read stay, the old file is "
+    "kept as Data\\Top.bad.";
+const char kBrokenShown[] = "Mr.President, the top-ten table (Data\\Top) is unreadable: the rows that could be read are shown.";
+const char kBrokenNotSaved[] =
+    "Mr.President, the top-ten table (Data\\Top) is unreadable and could not be saved: the old file stays as it was.";
 const char kNotSaved[] =
     "Mr.President, the top-ten table (Data\\Top) could not be saved: the old file stays as it was.";
 
@@ -112,7 +117,7 @@ TEST_F(TopTenTest, MissingOrBrokenFileGivesAFreshTable) {
     const char* message;
   } cases[] = {
       {nullptr, false, kMissing},
-      {"\"junk\"\r\n12\r\n", false, kBroken},
+      {"\"junk\"\r\n12\r\n", false, kBrokenKept},
       {nullptr, true, "Mr.President, the top-ten table (Data\\Top) is missing and could not be saved."},
   };
   for (const auto& c : cases) {
@@ -142,6 +147,52 @@ TEST_F(TopTenTest, MissingOrBrokenFileGivesAFreshTable) {
     ASSERT_EQ(written.fault, TopTenFault::None) << "a sound table is written in its place";
     EXPECT_EQ(written.table[0], RowOf(g.State()));
   }
+}
+
+TEST_F(TopTenTest, UnreadableFileKeepsEveryWholeRowAndItsOldBytes) {
+  // The shipped table cut short (66 of 70 values), or with a level of 3 in
+  // row 2: the other rows stay, and the old file is kept beside the new one.
+  const TopTenTable shipped = Shipped();
+  std::string cut = Bytes();
+  for (int line = 0; line < 4; ++line) cut.erase(cut.rfind("\r\n", cut.size() - 3) + 2);
+  std::string level3 = Bytes();
+  std::size_t at = 0;
+  for (int line = 0; line < 7 * 2 + 7; ++line) at = level3.find("\r\n", at) + 2;
+  level3.replace(level3.rfind("\r\n", at - 3) + 2, 1, "3");  // row 2's level
+  const struct {
+    std::string bytes;
+    int lost;  // the row that did not read
+  } cases[] = {{cut, 9}, {level3, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lost);
+    TestGame g;
+    g.StartReign(Normal);
+    g.State().PresidentName = "El Jefe";
+    g.State().PresidentDead = 1;  // placed as if he scored nothing: below every kept row
+    g.WriteFile("\\Data\\Top", c.bytes);
+    g.game.Get<frmMain>().TopTen();
+
+    EXPECT_EQ(g.Message(), kBrokenKept);
+    EXPECT_EQ(g.Caption("frmTop102", "lblNotice"), kBrokenKept);
+    EXPECT_EQ(zk::test::FileBytes(g.Path("\\Data\\Top") + ".bad"), c.bytes);
+    TopTenRead written = ReadTopTen(g.Path("\\Data\\Top"));
+    ASSERT_EQ(written.fault, TopTenFault::None);
+    for (int k = 0, from = 0; k < 9; ++k, ++from) {
+      if (from == c.lost) ++from;
+      EXPECT_EQ(written.table[k], shipped[from]) << k;
+    }
+    EXPECT_EQ(written.table[9], RowOf(g.State())) << "he enters above the row of nobody";
+  }
+}
+
+TEST_F(TopTenTest, UnreadableFileIsNotRewrittenWhenItsBytesCannotBeKept) {
+  GoodReign();
+  t.WriteFile("\\Data\\Top", "\"junk\"\r\n12\r\n");
+  fs::create_directory(top + ".bad");  // taken by a folder
+  t.game.Get<frmMain>().TopTen();
+  EXPECT_EQ(Bytes(), "\"junk\"\r\n12\r\n");
+  EXPECT_EQ(t.Message(), kBrokenNotSaved);
+  EXPECT_TRUE(RowIs(0, "El Jefe")) << "the reign is on the screen all the same";
 }
 
 TEST_F(TopTenTest, FailedWriteKeepsTheOldFileAndSaysSo) {
@@ -180,4 +231,12 @@ TEST_F(TopTenTest, ViewerOnlyReadsAndDoesNotRestart) {
   t.game.Get<frmMain>().See();
   EXPECT_EQ(t.Message(), kMissing);
   EXPECT_FALSE(fs::exists(top)) << "the viewer never writes";
+
+  const std::string shortFile = old.substr(0, old.find("\r\n", old.size() / 2) + 2);
+  t.WriteFile("\\Data\\Top", shortFile);
+  t.game.Get<frmMain>().See();
+  EXPECT_EQ(t.Message(), kBrokenShown);
+  EXPECT_EQ(Row(0).rfind("President " + ReadTopTen(top).table[0].name + " made", 0), 0u);
+  EXPECT_EQ(Bytes(), shortFile);
+  EXPECT_FALSE(fs::exists(top + ".bad"));
 }
