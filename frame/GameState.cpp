@@ -25,10 +25,16 @@ const char* PartyName(int party) {
   return party >= 1 && party <= 9 ? kNames[party] : "";
 }
 
-i16 StrengthSum(const GameState& s, bool withPersonalArmy) {
+std::int64_t FullStrength(const GameState& s, bool withPersonalArmy) {
   std::int64_t sum = withPersonalArmy ? s.PersonalArmy : 0;
   for (int k = 1; k <= 9; ++k) sum += s.PartyStrength[k];
-  return Sat<i16>(sum);
+  return sum;
+}
+
+i16 StrengthSum(const GameState& s, bool withPersonalArmy) { return Sat<i16>(FullStrength(s, withPersonalArmy)); }
+
+i16 RebelShare(std::int64_t rebels, std::int64_t total) {
+  return Sat<i16>(platform::SafeQuotient(static_cast<double>(rebels), static_cast<double>(total)) * 100.0);
 }
 
 void StrengthShare(GameState& s, int k) {
@@ -38,8 +44,7 @@ void StrengthShare(GameState& s, int k) {
 void ShareStrengths(GameState& s) {
   // The shares come from the full sum, even when the stored total is held at
   // its limit, so that they always add up to 100.
-  std::int64_t sum = s.PersonalArmy;
-  for (int k = 1; k <= 9; ++k) sum += s.PartyStrength[k];
+  const std::int64_t sum = FullStrength(s, true);
   s.TotalStrength = Sat<i16>(sum);
   const double total = static_cast<double>(sum);
   for (int k = 1; k <= 9; ++k)

@@ -156,8 +156,12 @@ i32 TaxIncomeRule(const GameState& s, int k);
 void ComputeTaxIncome(GameState& s);
 // The nine populations plus the personal army's men.
 i32 PopulationTotal(const GameState& s);
-// The nine strengths (plus the personal army when asked).
+// The nine strengths (plus the personal army when asked): the full sum, and
+// the same held at the width of TotalStrength.
+std::int64_t FullStrength(const GameState& s, bool withPersonalArmy);
 i16 StrengthSum(const GameState& s, bool withPersonalArmy);
+// The rebels' share in percent of the full strength, rounded half-even.
+i16 RebelShare(std::int64_t rebels, std::int64_t total);
 // StrengthPercent(k) for one group from the stored TotalStrength.
 void StrengthShare(GameState& s, int k);
 // Moves NameIndex on by one table of eleven names, back to 1 past the

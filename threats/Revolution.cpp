@@ -147,7 +147,7 @@ void frmMain::RevolutionStart() {
     if (s_.InRevolution[p] != 0) rebels += s_.RevTable[p][1];
   s_.RevStrength = Sat<i16>(rebels);
   s_.TotalStrength = StrengthSum(s_, true);
-  s_.RevPercent = Sat<i16>(platform::SafeQuotient(s_.RevStrength, s_.TotalStrength) * 100.0);
+  s_.RevPercent = RebelShare(rebels, FullStrength(s_, true));
 
   frmRev& dialog = game_.Get<frmRev>();
   if (count == 0) {

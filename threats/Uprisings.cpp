@@ -60,10 +60,11 @@ void KillRebels(GameState& s, int k) {
 i16 RiseUp(GameState& s, std::int64_t rebels, std::initializer_list<int> joiners) {
   s.RevStrength = Sat<i16>(rebels);
   for (int p : joiners) s.InRevolution[p] = 1;
-  s.TotalStrength = StrengthSum(s, true);
+  const std::int64_t total = FullStrength(s, true);
+  s.TotalStrength = Sat<i16>(total);
   for (int p = Workers; p <= Landowners; ++p) Raise(s.PartyStrength[p], kClassGain[p]);
   for (int p : joiners) Raise(s.PartyOpposition[p], kJoinerOpposition);
-  return Sat<i16>(platform::SafeQuotient(s.RevStrength, s.TotalStrength) * 100.0);
+  return RebelShare(rebels, total);
 }
 
 void Count(GameState& s) {

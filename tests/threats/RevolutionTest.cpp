@@ -315,6 +315,21 @@ TEST(RevolutionParty, ShareRoundsHalvesToEven) {
   }
 }
 
+TEST(RevolutionParty, ShareIsTakenOfTheFullSumPastTheHeldTotal) {
+  // Nine strengths of 4,000 and a personal army of 4,000: 40,000 in all,
+  // while the stored total is held at 32,767.
+  RevGame g;
+  GameState& s = g.s;
+  for (int k = 1; k <= 9; ++k) s.PartyStrength[k] = 4000;
+  s.PersonalArmy = 4000;
+  s.RevStarter = Workers;
+  s.InRevolution[Workers] = 1;
+  const Outbreak seen = g.Run([&] { g.main().RevolutionStart(); });
+  EXPECT_EQ(s.TotalStrength, 32767);
+  EXPECT_EQ(s.RevPercent, 10);
+  EXPECT_NE(seen.text.find(" 10% "), std::string::npos) << seen.text;
+}
+
 TEST(RevolutionFlight, EscapeIsRolledAndTheVerdictFollows) {
   const char kByHelicopter[] = "You try to leave the country, using your escape helicopter.";
   const char kOnFoot[] = "You try to leave the country on foot!";
