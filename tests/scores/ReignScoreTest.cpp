@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "scores/ReignScore.h"
+#include "support/DiskFull.h"
 #include "support/TestGame.h"
 
 using namespace zk;
@@ -150,8 +151,10 @@ TEST_F(TopTenDisk, FailedWriteKeepsTheOldFile) {
   EXPECT_EQ(ReadBytes(path), old);
   EXPECT_FALSE(fs::exists(path + ".new"));
 
-  fs::create_directory(path + ".new");  // no room for the temporary file
-  EXPECT_FALSE(WriteTopTen(path, other));
+  {
+    test::DiskFull full;
+    EXPECT_FALSE(WriteTopTen(path, other));
+  }
   EXPECT_EQ(ReadBytes(path), old);
 
   EXPECT_FALSE(WriteTopTen(File("nowhere/Top"), other));

@@ -11,9 +11,11 @@
 #include "frame/frmMain.h"
 #include "scores/SaveFile.h"
 #include "scores/frmHistory.h"
+#include "support/DiskFull.h"
 #include "support/TestGame.h"
 
 using namespace zk;
+using zk::test::DiskFull;
 using zk::test::TestGame;
 
 namespace {
@@ -341,9 +343,11 @@ TEST_F(Slots, AFailedWriteKeepsTheOldSlot) {
   t.State().Treasury = 111;
   SaveThrough(2, "old");
   const std::string old = test::FileBytes(t.Path("\\Save\\Save2"));
-  std::filesystem::create_directory(t.Path("\\Save\\Save2") + ".new");  // the new file cannot be made
   t.State().Treasury = 222;
-  SaveThrough(2, "new");
+  {
+    DiskFull full;
+    SaveThrough(2, "new");
+  }
   EXPECT_EQ(test::FileBytes(t.Path("\\Save\\Save2")), old);
   EXPECT_NE(t.Message().find("could not be saved in slot 2"), std::string::npos) << t.Message();
   EXPECT_FALSE(t.IsLoaded("frmSave"));
