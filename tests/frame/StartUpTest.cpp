@@ -99,9 +99,15 @@ TEST_F(StartUp, HowToPlayOpensTheManualAndGoesOn) {
   EXPECT_TRUE(t.IsVisible("frmStart"));
   EXPECT_TRUE(t.Click("frmStart", "Command2")) << "the start menu stays usable";
 
+  t.documents.result = false;  // no viewer takes it
+  ASSERT_TRUE(t.Click("frmStart", "Command5"));
+  EXPECT_EQ(t.documents.opened.size(), 2u);
+  EXPECT_EQ(t.Message(), "Mr.President, no program on this computer could open the help manual.");
+  EXPECT_TRUE(t.IsVisible("frmStart"));
+
   t.RemoveFile("\\Data\\Manual.htm");
   t.Click("frmStart", "Command5");
-  EXPECT_EQ(t.documents.opened.size(), 1u);
+  EXPECT_EQ(t.documents.opened.size(), 2u);
   EXPECT_NE(t.Message().find("manual"), std::string::npos);
 }
 

@@ -63,6 +63,8 @@ TEST(SeqReader, SplitsItemsAsTheGameReadsThem) {
       {"Montalvo\nRuiz", {"Montalvo", "Ruiz"}},
       {"1,2, 3\r\n", {"1", "2", "3"}},
       {"   leading blanks\r\n", {"leading blanks"}},
+      {"trailing blanks \t \r\nnext  ,last \r\n", {"trailing blanks", "next", "last"}},
+      {"\"kept blanks  \"  \r\n", {"kept blanks  "}},
       {"\"Vega, Jr.\"\r\nNext\r\n", {"Vega, Jr.", "Next"}},
       {"\"say \"\"hi\"\"\"\r\n", {"say \"hi\""}},
       {"a\r\n\r\nb\r\n", {"a", "", "b"}},

@@ -225,6 +225,31 @@ TEST_F(Slots, AReignRoundTripsThroughSlot3) {
   EXPECT_EQ(s.SaveSlot, 3);
 }
 
+TEST_F(Slots, EachOfTheFiveSlotsKeepsItsOwnGame) {
+  for (int slot = 1; slot <= 5; ++slot) {
+    t.State().Treasury = 1000 * slot;
+    SaveThrough(slot, "Game " + std::to_string(slot));
+    EXPECT_EQ(t.Message(), "Game Saved") << slot;
+  }
+  for (int slot : {4, 2, 5, 1, 3}) {
+    t.State().Treasury = 0;
+    LoadThrough(slot);
+    EXPECT_EQ(t.State().Treasury, 1000 * slot) << slot;
+    EXPECT_TRUE(t.IsVisible("frmGameLoaded")) << slot << ": " << t.Message();
+  }
+  Main().ProLoad();
+  EXPECT_EQ(Boxes("frmLoad"), (std::array<std::string, 5>{"Game 1", "Game 2", "Game 3", "Game 4", "Game 5"}));
+}
+
+TEST_F(Slots, DescriptionsThatCannotBeCreatedAreTold) {
+  std::filesystem::remove_all(t.Path("\\Save"));
+  t.WriteFile("\\Save", "a file where the folder should be");
+  Main().ProSave();
+  EXPECT_EQ(t.Message(), "Mr.President, the slot descriptions (Save\\names) could not be created.");
+  EXPECT_TRUE(t.IsVisible("frmSave"));
+  EXPECT_EQ(Boxes("frmSave"), (std::array<std::string, 5>{"", "Empty slot", "Empty slot", "Empty slot", "Empty slot"}));
+}
+
 TEST_F(Slots, LoadedGameShowsTheHistoryFigures) {
   GameState& s = t.State();
   s.DifficultyLevel = Easy;
@@ -409,6 +434,7 @@ TEST_F(Slots, DescriptionsAreReadFiveAtATime) {
       {"\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n\"f\"\r\n\"g\"\r\n", {"f", "g", "c", "d", "e"}},
       {"\"a\"\r\n\"b\"\r\n\r\n\r\n", {"a", "b", "Empty slot", "Empty slot", "Empty slot"}},
       {"\"1\",\"2\",\"3\",\"4\",\"5\"\r\n", {"1", "2", "3", "4", "5"}},
+      {"\"a\"\r\n\"b\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n", {"a", "b", "", "", ""}},
   };
   for (const Case& c : cases) {
     t.WriteFile("\\Save\\names", c.file);
