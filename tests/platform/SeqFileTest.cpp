@@ -1,9 +1,12 @@
 // Reading and writing the game's sequential text files.
 #include <gtest/gtest.h>
 
-#include <sys/file.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <atomic>
 #include <filesystem>
@@ -161,6 +164,31 @@ TEST(SeqWriter, TwoWritersAtOnceLeaveOneWholeVersion) {
   r.join();
   EXPECT_EQ(failed, 0);
   EXPECT_EQ(mixed, 0);
+  EXPECT_EQ(dir.Names(), std::set<std::string>{"Top"});
+}
+
+TEST(SeqWriter, AKilledRewriteLeavesAWholeVersionAndTheNextClearsUp) {
+  Folder dir;
+  const std::string path = dir / "Top";
+  const std::string a(3000, 'a'), b(3000, 'b');
+  auto write = [&](const std::string& content) {
+    SeqWriter w(path);
+    w.Text(content);
+    return w.Commit();
+  };
+  ASSERT_TRUE(write(a));
+  for (int round = 0; round < 6; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+      for (;;) write(round % 2 ? a : b);  // rewrites until killed
+    ::usleep(static_cast<useconds_t>(15000 + 2500 * round));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    const std::string now = Slurp(path);
+    EXPECT_TRUE(now == "\"" + a + "\"\r\n" || now == "\"" + b + "\"\r\n") << "round " << round;
+  }
+  ASSERT_TRUE(write(a));
   EXPECT_EQ(dir.Names(), std::set<std::string>{"Top"});
 }
 
