@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -31,6 +31,13 @@ bool IsTemporaryOf(const std::string& target, const std::string& name) {
          name[base.size()] == '.';
 }
 
+// Whether `name` still names the open file `fd`.
+bool SameFile(int fd, const std::string& name) {
+  struct stat opened{}, named{};
+  return ::fstat(fd, &opened) == 0 && ::stat(name.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+         opened.st_ino == named.st_ino;
+}
+
 // A temporary is in use while its writer holds a lock on it; an unlocked
 // one was left by a rewrite that never finished.
 void RemoveStaleTemporaries(const std::string& path) {
@@ -44,7 +51,7 @@ void RemoveStaleTemporaries(const std::string& path) {
     const std::string candidate = entry.path().string();
     const int fd = ::open(candidate.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) continue;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(candidate.c_str());
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && SameFile(fd, candidate)) ::unlink(candidate.c_str());
     ::close(fd);
   }
 }
@@ -57,10 +64,7 @@ int CreateTemporary(const std::string& path, std::string& name) {
     if (fd < 0) return -1;
     // Another writer's clean-up may have taken the file between its creation
     // and our lock; then its name is gone or names another file.
-    struct stat mine{}, named{};
-    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &mine) == 0 && ::stat(name.c_str(), &named) == 0 &&
-        mine.st_dev == named.st_dev && mine.st_ino == named.st_ino)
-      return fd;
+    if (::flock(fd, LOCK_EX) == 0 && SameFile(fd, name)) return fd;
     ::close(fd);
   }
   return -1;
