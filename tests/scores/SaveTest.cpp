@@ -435,6 +435,7 @@ TEST_F(Slots, DescriptionsAreReadFiveAtATime) {
       {"\"a\"\r\n\"b\"\r\n\r\n\r\n", {"a", "b", "Empty slot", "Empty slot", "Empty slot"}},
       {"\"1\",\"2\",\"3\",\"4\",\"5\"\r\n", {"1", "2", "3", "4", "5"}},
       {"\"a\"\r\n\"b\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n", {"a", "b", "", "", ""}},
+      {"\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"cut off in the mid", {"a", "b", "c", "d", "Empty slot"}},
   };
   for (const Case& c : cases) {
     t.WriteFile("\\Save\\names", c.file);
