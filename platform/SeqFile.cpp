@@ -1,11 +1,11 @@
 // Sequential text files of the game.
 #include "platform/SeqFile.h"
 
+#include "platform/FileReplace.h"
+
 #include <charconv>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace platform {
 
@@ -34,7 +34,8 @@ std::optional<SeqItem> SeqReader::Next() {
   if (pos_ < n && text_[pos_] == '"') {
     item.quoted = true;
     ++pos_;
-    while (pos_ < n) {
+    bool closed = false;
+    while (pos_ < n && !closed) {
       char c = text_[pos_++];
       if (c == '"') {
         if (pos_ < n && text_[pos_] == '"') {  // a doubled quote is one quote
@@ -42,10 +43,13 @@ std::optional<SeqItem> SeqReader::Next() {
           ++pos_;
           continue;
         }
-        break;
+        closed = true;
+      } else {
+        item.text += c;
       }
-      item.text += c;
     }
+    // A text still open at the end of the file was cut short: it is no item.
+    if (!closed) return std::nullopt;
     // Whatever follows the closing quote up to the separator is dropped.
     while (pos_ < n && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
   } else {
@@ -99,21 +103,6 @@ void SeqWriter::Number(double v) {
   content_ += "\r\n";
 }
 
-bool SeqWriter::Commit() {
-  std::string tmp = path_ + ".new";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return false;
-  std::size_t room = byteLimit_;
-  std::size_t len = content_.size() < room ? content_.size() : room;
-  bool ok = std::fwrite(content_.data(), 1, len, f) == len && len == content_.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = ::fsync(fileno(f)) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok || std::rename(tmp.c_str(), path_.c_str()) != 0) {
-    std::remove(tmp.c_str());
-    return false;
-  }
-  return true;
-}
+bool SeqWriter::Commit() { return ReplaceFile(path_, content_, byteLimit_); }
 
 }  // namespace platform

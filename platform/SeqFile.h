@@ -21,7 +21,9 @@ class SeqReader {
   static std::optional<SeqReader> Open(const std::string& path);
   static SeqReader FromText(std::string text);
 
-  // The next item, or nullopt past the end of the file.
+  // The next item, or nullopt past the end of the file. A quoted text that
+  // runs to the end of the file without its closing quote was cut off: it
+  // ends the file like a missing item.
   std::optional<SeqItem> Next();
   bool AtEnd() const;
 

@@ -107,6 +107,10 @@ TEST_F(ActionPreview, CancelGoesBackToTheList) {
 TEST_F(ActionPreview, BrokenFileRefusesAtPreviewAndAtProceed) {
   std::string shortFile = EffectText();
   shortFile.resize(shortFile.rfind("\"text 22\""));
+  // The shipped file of action 1, cut at half its bytes: inside its outcome text.
+  std::string cutFile = FileBytes(TestGame().Path("\\Actions\\1"));
+  ASSERT_GT(cutFile.size(), 200u);
+  cutFile.resize(cutFile.size() / 2);
   struct Case {
     const char* what;
     std::function<void()> breakFile;
@@ -115,6 +119,8 @@ TEST_F(ActionPreview, BrokenFileRefusesAtPreviewAndAtProceed) {
       {"missing", [&] { t.RemoveFile("\\Actions\\22"); },
        "Mr.President, the papers for this action are lost (Actions\\22 cannot be read)."},
       {"short", [&] { WriteAction(22, shortFile); },
+       "Mr.President, the papers for this action are lost (Actions\\22 holds only 21 of its 22 values)."},
+      {"cut inside its last text", [&] { WriteAction(22, cutFile); },
        "Mr.President, the papers for this action are lost (Actions\\22 holds only 21 of its 22 values)."},
       {"no number", [&] { WriteAction(22, EffectText({{1, "5"}, {4, "many"}})); },
        "Mr.President, the papers for this action are lost (Actions\\22 has no number in field 4)."},

@@ -171,6 +171,17 @@ TEST_F(MonthTest, CooldownsRunDown) {
   EXPECT_EQ(s.RevCooldown[7], 0);
 }
 
+TEST_F(MonthTest, MonthsInPowerStopAtTheirWidth) {
+  s.MonthsInPower = 32766;
+  for (int month = 0; month < 2; ++month) {
+    main().EndOfTurn();
+    EXPECT_EQ(s.MonthsInPower, 32767);
+    EXPECT_EQ(t.Message(), "You are in power for 32767 months");
+    Timer1().SetInterval(0);
+    main().Enabled = true;
+  }
+}
+
 TEST_F(MonthTest, FourthProceedOfANormalReignIsRefused) {
   // Only the budget counts here: each month's threats are skipped.
   for (int month = 0; month < 3; ++month) {

@@ -72,8 +72,10 @@ TEST(ReignStart, StartingValuesByLevel) {
     EXPECT_EQ(s.Expenses[Prisons], 2399480);
     EXPECT_GE(s.HermositaStrength, 60);
     EXPECT_LE(s.DescalzaStrength, 85);
-    EXPECT_EQ(t.Message().substr(0, 37), "Mr.President welcome to your office. ");
-    EXPECT_EQ(t.Message().substr(t.Message().size() - 13), " Good luck!  ");
+    EXPECT_EQ(t.Message(),
+              "Mr.President welcome to your office. What you see is a computer program especially designed from our "
+              "Secret Police department, to keep you informed at any time and help you tyrannize this country "
+              "without having to see blood, deaths and other messy stuff. Good luck!  ");
   }
 }
 

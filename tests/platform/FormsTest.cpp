@@ -123,6 +123,23 @@ TEST_F(FormsTest, TimersFireInVirtualTimeOrder) {
   fast.SetInterval(7500);
   loop.Advance(15000);
   EXPECT_EQ(ticks, 2);
+
+  // Two timers due at the same moment fire in the order they were armed,
+  // however they were armed: here the repeating one re-arms itself by its
+  // tick, after the other was armed.
+  fast.SetInterval(0);
+  fired.clear();
+  const std::int64_t t0 = loop.Now();
+  int fastTicks = 0;
+  slow.Tick = [&] { fired.push_back("slow@" + std::to_string(loop.Now() - t0)); slow.SetInterval(0); };
+  fast.Tick = [&] {
+    fired.push_back("fast@" + std::to_string(loop.Now() - t0));
+    if (++fastTicks == 2) fast.SetInterval(0);
+  };
+  fast.SetInterval(1000);
+  slow.SetInterval(2000);
+  loop.Advance(5000);
+  EXPECT_EQ(fired, (std::vector<std::string>{"fast@1000", "slow@2000", "fast@2000"}));
   forms.Unload("frmA");  // unloading stops its timers
   EXPECT_FALSE(loop.AnyTimerArmed());
 }

@@ -8,6 +8,7 @@
 
 #include "scores/ReignScore.h"
 #include "scores/TopTenTable.h"
+#include "support/DiskFull.h"
 #include "support/TestGame.h"
 
 using namespace zk;
@@ -151,8 +152,10 @@ TEST_F(TopTenDisk, FailedWriteKeepsTheOldFile) {
   EXPECT_EQ(ReadBytes(path), old);
   EXPECT_FALSE(fs::exists(path + ".new"));
 
-  fs::create_directory(path + ".new");  // no room for the temporary file
-  EXPECT_FALSE(WriteTopTen(path, other));
+  {
+    test::DiskFull full;
+    EXPECT_FALSE(WriteTopTen(path, other));
+  }
   EXPECT_EQ(ReadBytes(path), old);
 
   EXPECT_FALSE(WriteTopTen(File("nowhere/Top"), other));

@@ -2,20 +2,20 @@
 // and load windows, broken slots, and the slots' descriptions.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "frame/frmMain.h"
 #include "scores/SaveFile.h"
 #include "scores/frmHistory.h"
+#include "support/DiskFull.h"
 #include "support/TestGame.h"
 
 using namespace zk;
+using zk::test::DiskFull;
 using zk::test::TestGame;
 
 namespace {
@@ -225,6 +225,31 @@ TEST_F(Slots, AReignRoundTripsThroughSlot3) {
   EXPECT_EQ(s.SaveSlot, 3);
 }
 
+TEST_F(Slots, EachOfTheFiveSlotsKeepsItsOwnGame) {
+  for (int slot = 1; slot <= 5; ++slot) {
+    t.State().Treasury = 1000 * slot;
+    SaveThrough(slot, "Game " + std::to_string(slot));
+    EXPECT_EQ(t.Message(), "Game Saved") << slot;
+  }
+  for (int slot : {4, 2, 5, 1, 3}) {
+    t.State().Treasury = 0;
+    LoadThrough(slot);
+    EXPECT_EQ(t.State().Treasury, 1000 * slot) << slot;
+    EXPECT_TRUE(t.IsVisible("frmGameLoaded")) << slot << ": " << t.Message();
+  }
+  Main().ProLoad();
+  EXPECT_EQ(Boxes("frmLoad"), (std::array<std::string, 5>{"Game 1", "Game 2", "Game 3", "Game 4", "Game 5"}));
+}
+
+TEST_F(Slots, DescriptionsThatCannotBeCreatedAreTold) {
+  std::filesystem::remove_all(t.Path("\\Save"));
+  t.WriteFile("\\Save", "a file where the folder should be");
+  Main().ProSave();
+  EXPECT_EQ(t.Message(), "Mr.President, the slot descriptions (Save\\names) could not be created.");
+  EXPECT_TRUE(t.IsVisible("frmSave"));
+  EXPECT_EQ(Boxes("frmSave"), (std::array<std::string, 5>{"", "Empty slot", "Empty slot", "Empty slot", "Empty slot"}));
+}
+
 TEST_F(Slots, LoadedGameShowsTheHistoryFigures) {
   GameState& s = t.State();
   s.DifficultyLevel = Easy;
@@ -343,35 +368,15 @@ TEST_F(Slots, AFailedWriteKeepsTheOldSlot) {
   t.State().Treasury = 111;
   SaveThrough(2, "old");
   const std::string old = test::FileBytes(t.Path("\\Save\\Save2"));
-  std::filesystem::create_directory(t.Path("\\Save\\Save2") + ".new");  // the new file cannot be made
   t.State().Treasury = 222;
-  SaveThrough(2, "new");
+  {
+    DiskFull full;
+    SaveThrough(2, "new");
+  }
   EXPECT_EQ(test::FileBytes(t.Path("\\Save\\Save2")), old);
   EXPECT_NE(t.Message().find("could not be saved in slot 2"), std::string::npos) << t.Message();
   EXPECT_FALSE(t.IsLoaded("frmSave"));
 }
-
-// While it stands, no file can grow past `bytes`: a disk that is nearly full.
-class DiskRoom {
- public:
-  explicit DiskRoom(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
-    rlimit room = old_;
-    room.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &room);
-  }
-  ~DiskRoom() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldSignal_);
-  }
-  DiskRoom(const DiskRoom&) = delete;
-  DiskRoom& operator=(const DiskRoom&) = delete;
-
- private:
-  rlimit old_{};
-  void (*oldSignal_)(int) = nullptr;
-};
 
 TEST_F(Slots, AFailedSaveLeavesTheSlotAndTheDescriptionsAsTheyWere) {
   t.State().Treasury = 111;
@@ -382,7 +387,7 @@ TEST_F(Slots, AFailedSaveLeavesTheSlotAndTheDescriptionsAsTheyWere) {
   ASSERT_LT(names.size(), 200u) << "the descriptions alone would still fit";
   t.State().Treasury = 222;
   {
-    DiskRoom full(200);
+    DiskFull full(200);
     SaveThrough(3, "new game");
   }
   EXPECT_EQ(test::FileBytes(t.Path("\\Save\\Save3")), slot);
@@ -455,6 +460,8 @@ TEST_F(Slots, DescriptionsAreReadFiveAtATime) {
       {"\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n\"f\"\r\n\"g\"\r\n", {"f", "g", "c", "d", "e"}},
       {"\"a\"\r\n\"b\"\r\n\r\n\r\n", {"a", "b", "Empty slot", "Empty slot", "Empty slot"}},
       {"\"1\",\"2\",\"3\",\"4\",\"5\"\r\n", {"1", "2", "3", "4", "5"}},
+      {"\"a\"\r\n\"b\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n", {"a", "b", "", "", ""}},
+      {"\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"cut off in the mid", {"a", "b", "c", "d", "Empty slot"}},
   };
   for (const Case& c : cases) {
     t.WriteFile("\\Save\\names", c.file);

@@ -4,13 +4,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "frame/frmMain.h"
+#include "scores/ReignScore.h"
 #include "scores/TopTenTable.h"
+#include "support/DiskFull.h"
 #include "support/TestGame.h"
 
 using namespace zk;
+using zk::test::DiskFull;
 using zk::test::TestGame;
 namespace fs = std::filesystem;
 
@@ -129,8 +133,11 @@ TEST_F(TopTenTest, MissingOrBrokenFileGivesAFreshTable) {
     const std::string path = g.Path("\\Data\\Top");
     if (c.content) g.WriteFile("\\Data\\Top", c.content);
     else g.RemoveFile("\\Data\\Top");
-    if (c.unwritable) fs::create_directory(path + ".new");
-    g.game.Get<frmMain>().TopTen();
+    {
+      std::optional<DiskFull> full;
+      if (c.unwritable) full.emplace();
+      g.game.Get<frmMain>().TopTen();
+    }
 
     EXPECT_EQ(g.Message(), c.message);
     EXPECT_TRUE(g.Ctl("frmTop102", "lblNotice").Visible);
@@ -198,8 +205,10 @@ TEST_F(TopTenTest, UnreadableFileIsNotRewrittenWhenItsBytesCannotBeKept) {
 TEST_F(TopTenTest, FailedWriteKeepsTheOldFileAndSaysSo) {
   GoodReign();
   const std::string old = Bytes();
-  fs::create_directory(top + ".new");  // the temporary file cannot be made
-  t.game.Get<frmMain>().TopTen();
+  {
+    DiskFull full;
+    t.game.Get<frmMain>().TopTen();
+  }
   EXPECT_EQ(Bytes(), old);
   EXPECT_EQ(t.Message(), kNotSaved);
   EXPECT_EQ(t.Caption("frmTop102", "lblNotice"), kNotSaved);

@@ -114,40 +114,43 @@ TEST(RevolutionCoup, ChiefsAreTestedInTurn) {
       {"ambition 10 on Hard fails on 3", 4, Hard, 70, 10, 0, 0, {{3, 5}}, 0},
       {"ambition 6 on Easy: a die of 11", 4, Easy, 70, 6, 0, 0, {{3, 11}}, 0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    RevGame g;
-    GameState& s = g.s;
-    s.DifficultyLevel = static_cast<u8>(c.level);
-    s.MonthsInPower = static_cast<i16>(c.month);
-    s.PartyStrength[Army] = static_cast<i16>(c.armyStrength);
-    s.ArmyChiefs[0][Ambition] = c.armyAmbition;
-    s.PartyStrength[Police] = static_cast<i16>(c.policeStrength);
-    s.PoliceChiefs[0][Ambition] = c.policeAmbition;
-    s.CoupChief = 2;  // left from an earlier month
-    g.Push(c.faces);
-    if (c.coupChief == 0) g.t.random.Push(Face(kEventSeen, 10 - c.level));  // the month's event
-    const int drawsBefore = g.t.random.draws;
+  // Each face is drawn at its lower edge, its centre and its upper edge.
+  for (const double at : {0.0, 0.5, 1.0 - 1e-9}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(at) + " of the face");
+      RevGame g;
+      GameState& s = g.s;
+      s.DifficultyLevel = static_cast<u8>(c.level);
+      s.MonthsInPower = static_cast<i16>(c.month);
+      s.PartyStrength[Army] = static_cast<i16>(c.armyStrength);
+      s.ArmyChiefs[0][Ambition] = c.armyAmbition;
+      s.PartyStrength[Police] = static_cast<i16>(c.policeStrength);
+      s.PoliceChiefs[0][Ambition] = c.policeAmbition;
+      s.CoupChief = 2;  // left from an earlier month
+      for (auto [face, sides] : c.faces) g.t.random.Push((face - 1 + at) / sides);
+      if (c.coupChief == 0) g.t.random.Push(Face(kEventSeen, 10 - c.level));  // the month's event
+      const int drawsBefore = g.t.random.draws;
 
-    g.main().Drakovis();
+      g.main().Drakovis();
 
-    EXPECT_EQ(s.CoupChief, c.coupChief);
-    if (c.coupChief == 0) {
-      EXPECT_EQ(g.t.random.draws - drawsBefore, static_cast<int>(c.faces.size()) + 1);
-      EXPECT_TRUE(g.PassedOn());
-      EXPECT_FALSE(g.t.IsVisible("frmMes3"));
-      EXPECT_EQ(s.RevStarter, 0);
-      continue;
+      EXPECT_EQ(s.CoupChief, c.coupChief);
+      if (c.coupChief == 0) {
+        EXPECT_EQ(g.t.random.draws - drawsBefore, static_cast<int>(c.faces.size()) + 1);
+        EXPECT_TRUE(g.PassedOn());
+        EXPECT_FALSE(g.t.IsVisible("frmMes3"));
+        EXPECT_EQ(s.RevStarter, 0);
+        continue;
+      }
+      const int party = c.coupChief == ArmyChiefPost ? Army : Police;
+      EXPECT_EQ(g.t.random.draws - drawsBefore, static_cast<int>(c.faces.size()));
+      EXPECT_TRUE(g.t.IsVisible("frmMes3"));
+      EXPECT_FALSE(g.t.IsModal("frmMes3"));
+      EXPECT_EQ(g.t.Caption("frmMes3", "Label1"), c.coupChief == ArmyChiefPost ? kArmyBetrayal : kPoliceBetrayal);
+      EXPECT_EQ(s.RevStarter, party);
+      EXPECT_EQ(g.Rebels(), std::vector<int>{party});
+      EXPECT_FALSE(g.t.IsVisible("frmRev"));
+      EXPECT_EQ(s.Revolutions, 0);
     }
-    const int party = c.coupChief == ArmyChiefPost ? Army : Police;
-    EXPECT_EQ(g.t.random.draws - drawsBefore, static_cast<int>(c.faces.size()));
-    EXPECT_TRUE(g.t.IsVisible("frmMes3"));
-    EXPECT_FALSE(g.t.IsModal("frmMes3"));
-    EXPECT_EQ(g.t.Caption("frmMes3", "Label1"), c.coupChief == ArmyChiefPost ? kArmyBetrayal : kPoliceBetrayal);
-    EXPECT_EQ(s.RevStarter, party);
-    EXPECT_EQ(g.Rebels(), std::vector<int>{party});
-    EXPECT_FALSE(g.t.IsVisible("frmRev"));
-    EXPECT_EQ(s.Revolutions, 0);
   }
 }
 

@@ -195,17 +195,31 @@ TEST(UprisingAnswers, FleeAndFightFromBothDialogs) {
   }
 }
 
-TEST(UprisingAnswers, TheMonthsSecondStepBringsTheGuerrillas) {
-  TestGame t;
-  t.StartReign(Normal);
-  t.State().PoliceChiefs[0][Ability] = 10;
-  t.State().PartyStrength[Guerrillas] = 15;
-  ASSERT_TRUE(t.Click("frmMain", "Label5", 4));
-  t.Advance(3000);
-  EXPECT_TRUE(t.IsVisible("frmGRev"));
-  EXPECT_FALSE(t.IsEnabled("frmMain"));
-  EXPECT_EQ(t.Form("ZemKolvar").BackColor, platform::colors::Red);
-  EXPECT_EQ(t.State().Revolutions, 1);
+TEST(UprisingAnswers, TheMonthsSecondStepBringsTheUprising) {
+  struct Case {
+    int prisoners, guerrillas;
+    const char* dialog;
+  } cases[] = {
+      {0, 15, "frmGRev"},
+      {11, 15, "frmGRev"},
+      {12, 15, "frmPrRev"},  // the prisoners come first
+      {12, 0, "frmPrRev"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.prisoners) + " prisoners, " + std::to_string(c.guerrillas) + " guerrillas");
+    TestGame t;
+    t.StartReign(Normal);
+    t.State().PoliceChiefs[0][Ability] = 10;
+    t.State().PartyStrength[Prisoners] = static_cast<i16>(c.prisoners);
+    t.State().PartyStrength[Guerrillas] = static_cast<i16>(c.guerrillas);
+    ASSERT_TRUE(t.Click("frmMain", "Label5", 4));
+    t.Advance(3000);
+    EXPECT_TRUE(t.IsVisible(c.dialog));
+    EXPECT_FALSE(t.IsVisible(std::string(c.dialog) == "frmGRev" ? "frmPrRev" : "frmGRev"));
+    EXPECT_FALSE(t.IsEnabled("frmMain"));
+    EXPECT_EQ(t.Form("ZemKolvar").BackColor, platform::colors::Red);
+    EXPECT_EQ(t.State().Revolutions, 1);
+  }
 }
 
 }  // namespace
