@@ -68,6 +68,29 @@ TEST(UprisingStrength, RebelsByLevelAndOpposition) {
   }
 }
 
+TEST(UprisingStrength, ShareIsTakenOfTheFullSumPastTheHeldTotal) {
+  // Nine strengths of 4,000 and a personal army of 4,000: 40,000 in all,
+  // while the stored total is held at 32,767.
+  struct Case {
+    bool prisoners;
+    const char* dialog;
+    int share;
+  } cases[] = {
+      {false, "frmGRev", 13},  // (4,000 + 10) x 1.3 = 5,213 of 40,000
+      {true, "frmPrRev", 23},  // 5,213 prisoners and the guerrillas' 4,000
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    UprisingGame g;
+    for (int k = 1; k <= 9; ++k) g.s.PartyStrength[k] = 4000;
+    g.s.PersonalArmy = 4000;
+    g.Rise(c.prisoners);
+    EXPECT_EQ(g.s.TotalStrength, 32767);
+    EXPECT_EQ(g.t.Caption(c.dialog, "Label3"),
+              "Revolutionaries total strength is at " + std::to_string(c.share) + "%! What do you want to do?");
+  }
+}
+
 TEST(UprisingGuerrillas, ShiftStrengthsAndRaiseTheDialog) {
   UprisingGame g;
   GameState& s = g.s;
