@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "scores/ReignScore.h"
@@ -42,6 +43,12 @@ struct TopTenDisk : ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
   std::string File(const char* name) const { return (dir / name).string(); }
+  // What the folder holds: a rewrite leaves no temporary beside the table.
+  std::set<std::string> Names() const {
+    std::set<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) out.insert(e.path().filename().string());
+    return out;
+  }
 };
 
 }  // namespace
@@ -139,7 +146,7 @@ TEST_F(TopTenDisk, FileRoundTripKeepsAwkwardNames) {
   std::size_t lines = 0;
   for (std::size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", p + 2)) ++lines;
   EXPECT_EQ(lines, 70u);
-  EXPECT_FALSE(fs::exists(path + ".new"));
+  EXPECT_EQ(Names(), std::set<std::string>{"Top"});
 }
 
 TEST_F(TopTenDisk, FailedWriteKeepsTheOldFile) {
@@ -150,7 +157,7 @@ TEST_F(TopTenDisk, FailedWriteKeepsTheOldFile) {
   other[0].name = "Changed";
   EXPECT_FALSE(WriteTopTen(path, other, 100)) << "the disk fills up";
   EXPECT_EQ(ReadBytes(path), old);
-  EXPECT_FALSE(fs::exists(path + ".new"));
+  EXPECT_EQ(Names(), std::set<std::string>{"Top"});
 
   {
     test::DiskFull full;
