@@ -22,8 +22,8 @@ namespace {
 constexpr std::string_view kSuffix = ".new";
 constexpr std::size_t kUniqueChars = 6;  // the XXXXXX of mkstemp
 
-// The game's temporaries of a target named "Top": "Top.new" (the fixed name
-// of older versions) and "Top.new.XXXXXX".
+// The temporaries of a target named "file": "file.new" (the fixed name
+// older versions used) and "file.new.XXXXXX".
 bool IsTemporaryOf(const std::string& target, const std::string& name) {
   const std::string base = target + std::string(kSuffix);
   if (name == base) return true;
