@@ -2,9 +2,12 @@
 #include "scores/TopTenTable.h"
 
 #include <cmath>
-#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <optional>
 
+#include "platform/FileReplace.h"
 #include "platform/Numbers.h"
 #include "scores/ReignScore.h"
 
@@ -115,9 +118,13 @@ bool WriteTopTen(const std::string& path, const TopTenTable& table, std::size_t 
 }
 
 bool KeepBrokenTopTen(const std::string& path) {
-  std::error_code ec;
-  std::filesystem::copy_file(path, path + ".bad", std::filesystem::copy_options::overwrite_existing, ec);
-  return !ec;
+  // Kept whole like every file the game writes: a kill mid-copy leaves the
+  // old Top.bad, never half of the new one.
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return false;
+  return platform::ReplaceFile(path + ".bad", bytes, std::numeric_limits<std::size_t>::max());
 }
 
 }  // namespace zk
