@@ -16,34 +16,43 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
 // Watches every paint until one lands in the window, then hands over once
-// the loop comes back: by then that frame has gone to the screen.
+// the loop comes back: by then that frame has gone to the screen. What is
+// waiting runs in the order it was asked for.
 class FirstPaint : public QObject {
  public:
-  FirstPaint(QWidget& window, std::function<void()> then) : window_(&window), then_(std::move(then)) {
-    QCoreApplication::instance()->installEventFilter(this);
+  explicit FirstPaint(QWidget& window) : window_(&window) { QCoreApplication::instance()->installEventFilter(this); }
+
+  static FirstPaint& Of(QWidget& window) {
+    for (FirstPaint* w : watching)
+      if (w->window_ == &window) return *w;
+    return *watching.emplace_back(new FirstPaint(window));
   }
+  void Add(std::function<void()> then) { then_.push_back(std::move(then)); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
     if (!window_ || static_cast<QWidget*>(watched)->window() != window_) return false;
     QCoreApplication::instance()->removeEventFilter(this);
+    std::erase(watching, this);
     QTimer::singleShot(0, this, [this] {
-      then_();
+      for (auto& then : then_) then();
       deleteLater();
     });
     return false;
   }
 
  private:
+  static inline std::vector<FirstPaint*> watching;
   QPointer<QWidget> window_;
-  std::function<void()> then_;
+  std::vector<std::function<void()>> then_;
 };
 
 long PeakRssKib() {
@@ -69,7 +78,7 @@ std::size_t SharedObjects() {
 
 }  // namespace
 
-void AfterFirstFrame(QWidget& window, std::function<void()> then) { new FirstPaint(window, std::move(then)); }
+void AfterFirstFrame(QWidget& window, std::function<void()> then) { FirstPaint::Of(window).Add(std::move(then)); }
 
 void ReportFirstFrame(QWidget& window) {
   const char* mode = std::getenv("ZK_FIRST_FRAME");
