@@ -3,14 +3,18 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
 
 #include <filesystem>
 #include <string>
 #include <system_error>
 
 #include "frame/Game.h"
+#include "platform/DeferredWavePlayer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Random.h"
+#include "platform/desktop/FirstFrame.h"
+#include "platform/desktop/Pictures.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/desktop/QtDisplay.h"
 #include "platform/desktop/QtDocuments.h"
@@ -18,14 +22,17 @@
 #include "platform/desktop/QtScreen.h"
 #include "platform/desktop/QtText.h"
 #include "platform/desktop/ScreenView.h"
-#include "platform/desktop/SdlWavePlayer.h"
+#include "platform/desktop/SessionBus.h"
+#include "platform/desktop/WaveModule.h"
 
 int main(int argc, char** argv) {
+  platform::SkipSessionBusLaunch();
+  const std::string folder = platform::ProgramFolder::OfExecutable();
+  // The logo and the fonts load while Qt starts.
+  platform::ReadAhead(platform::ProgramFolder(folder).Resolve("\\res\\logo.png"));
+  platform::ReadFontConfigAhead();
   QApplication app(argc, argv);
   platform::InstallFonts();
-  const std::string folder = platform::ProgramFolder::OfExecutable();
-  const QString icon = platform::ToQt(folder) + QStringLiteral("/res/icon.png");
-  if (QFileInfo::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
   std::error_code ec;
   const std::string currentDir = std::filesystem::current_path(ec).string();
 
@@ -35,13 +42,25 @@ int main(int argc, char** argv) {
   platform::QtDisplay display(view);
   platform::QtDocuments documents;
   platform::ClockRandom random;
-  platform::SdlWavePlayer waves("Zem Kolvar");
+  platform::DeferredWavePlayer waves;
   zk::Game game(zk::Platform{loop, waves, display, documents, random, folder, currentDir});
 
   platform::QtScreen screen(game.forms);
   game.forms.SetObserver(&screen);
   loop.SetObserver(&screen);
   view.Embed(screen.Widget());
+  platform::ReportFirstFrame(view);
+  // Sound starts once the first frame is up (or a second on, if no frame
+  // comes), on a thread of its own; the window's icon is set then too.
+  auto startSound = [&waves, folder] {
+    waves.Start([folder] { return platform::LoadWaveModule(folder + "/" + platform::kWaveModule, "Zem Kolvar"); });
+  };
+  platform::AfterFirstFrame(view, [startSound, folder] {
+    startSound();
+    const QString icon = platform::ToQt(folder) + QStringLiteral("/res/icon.png");
+    if (QFileInfo::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
+  });
+  QTimer::singleShot(1000, &view, startSound);
   display.ShowWindowed();
 
   game.Start();

@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QString>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace platform {
 
@@ -37,6 +39,11 @@ void InstallFonts() {
   QFont base(QStringLiteral("Liberation Sans"));
   base.setPixelSize(12);
   QApplication::setFont(base);
+}
+
+void ReadFontConfigAhead() {
+  // Qt's own start of the same library finds the configuration loaded.
+  std::thread([] { FcInit(); }).detach();
 }
 
 int PixelSize(double points) { return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))); }

@@ -11,6 +11,11 @@ namespace platform {
 // Installs the family substitutions and the application's default font.
 void InstallFonts();
 
+// Starts reading the system's font configuration on a thread of its own, so
+// that the first text drawn does not wait for all of it. May be called
+// before Qt starts.
+void ReadFontConfigAhead();
+
 // The Qt font for a control's font: mapped family, weight, pixel size.
 QFont GameFont(const Font& font);
 

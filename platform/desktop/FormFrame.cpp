@@ -35,8 +35,7 @@ void FormFrame::Apply(const Form& form, const Forms& forms) {
   const bool border = form.BorderStyle == Border::FixedSingle;
   if (form.Picture != picturePath_) {
     picturePath_ = form.Picture;
-    picture_ = LoadPicture(picturePath_);
-    update();
+    ShowPicture();
   }
   if (back != back_ || border != border_) {
     back_ = back;
@@ -67,6 +66,19 @@ void FormFrame::Apply(const Form& form, const Forms& forms) {
     auto it = views_.find(form.FocusRequest());
     if (it != views_.end() && it->second->WantsFocus()) it->second->Widget()->setFocus(Qt::OtherFocusReason);
   }
+}
+
+void FormFrame::ShowPicture() {
+  // A picture still being decoded is drawn when it is ready: the form does
+  // not wait for it.
+  const std::string path = picturePath_;
+  const bool later = WhenReadAhead(path, this, [this, path] {
+    if (picturePath_ != path) return;
+    picture_ = LoadPicture(path);
+    update();
+  });
+  picture_ = later ? QPixmap() : LoadPicture(path);
+  update();
 }
 
 QWidget* FormFrame::WidgetOf(const Control& control) const {

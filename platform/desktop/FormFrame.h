@@ -33,6 +33,8 @@ class FormFrame : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void ShowPicture();
+
   const FormKey key_;
   ModelInput& input_;
   std::map<const Control*, ControlView*> views_;  // the views live with their widgets

@@ -5,6 +5,7 @@
 #include <QGraphicsProxyWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -18,7 +19,6 @@ ScreenView::ScreenView(EventLoop& loop) : loop_(loop) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setAlignment(Qt::AlignCenter);
   setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-  setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
 }
 
 ScreenView::~ScreenView() { setScene(nullptr); }
@@ -35,6 +35,10 @@ void ScreenView::Fit() {
   const QRectF area = sceneRect();
   const double scale = std::min(viewport()->width() / area.width(), viewport()->height() / area.height());
   if (scale <= 0) return;
+  // At a whole scale only what changed is drawn again; at any other the
+  // edges of a partial redraw would show, so the whole window is.
+  setViewportUpdateMode(scale == std::floor(scale) ? QGraphicsView::MinimalViewportUpdate
+                                                   : QGraphicsView::FullViewportUpdate);
   setTransform(QTransform::fromScale(scale, scale));
   centerOn(area.center());
 }

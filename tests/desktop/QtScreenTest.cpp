@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -313,6 +314,42 @@ TEST_F(Renderer, ClicksAndTypingLandWhereDrawnInAScaledWindow) {
   QTest::keyClicks(view.viewport(), "Bob");
   Settle();
   EXPECT_EQ(box.Caption, "Bob");
+}
+
+TEST_F(Renderer, WhatTheWindowShowsAfterAChangeIsAWholeRedraw) {
+  Form& f = AddForm("form", 7455, 3180);
+  f.BackColor = 0x00C0C0C0;
+  Control& label = f.Add(ControlKind::Label, "Label1");
+  label.Place(840, 600, 3000, 450);
+  label.Caption = "Treasury";
+  Control& cell = f.Add(ControlKind::Label, "Label2");
+  cell.Place(840, 1500, 1500, 450);
+  cell.Caption = "12";
+  Open(f);
+  ScreenView view(loop);
+  view.Embed(screen.Widget());
+  view.resize(800, 600);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  // Whole scales redraw only what changed, others all of the window.
+  for (QSize size : {QSize(800, 600), QSize(1600, 1200), QSize(1280, 1024)}) {
+    SCOPED_TRACE(size.width());
+    view.resize(size);
+    QTest::qWait(20);
+    for (const char* text : {"1234", "7", "Hello there"}) {
+      cell.Caption = text;
+      screen.Sync();
+      QTest::qWait(20);
+      // What the window holds now, partly redrawn, against all of it drawn afresh.
+      const QImage shown = view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+      const QImage whole = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+      ASSERT_EQ(shown.size(), whole.size());
+      int differ = 0;
+      for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) differ += shown.pixel(x, y) != whole.pixel(x, y);
+      EXPECT_EQ(differ, 0) << text;
+    }
+  }
 }
 
 TEST_F(Renderer, EscapeClosesNothingButClosingTheWindowQuits) {

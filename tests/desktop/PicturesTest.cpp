@@ -1,0 +1,75 @@
+#include "platform/desktop/Pictures.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+QImage Drawn(QImage::Format format, QColor corner) {
+  QImage image(64, 48, format);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.fillRect(0, 0, 32, 24, corner);
+  p.setPen(QColor(10, 200, 90));
+  p.drawLine(0, 47, 63, 0);
+  p.fillRect(40, 30, 10, 10, QColor(250, 20, 20, 128));
+  return image;
+}
+
+QImage Pixels(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }
+
+class Pictures : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::create_directories(dir_); }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  fs::path dir_ = fs::temp_directory_path() / ("zk-pictures-" + std::to_string(::getpid()));
+};
+
+TEST_F(Pictures, APictureReadAheadIsTheSamePicture) {
+  struct Case {
+    const char* file;
+    QImage::Format format;
+  } const cases[] = {{"opaque.png", QImage::Format_RGB32}, {"see-through.png", QImage::Format_ARGB32}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const QImage drawn = Drawn(c.format, QColor(30, 60, 220));
+    ASSERT_TRUE(drawn.save(QString::fromStdString(Path(c.file)), "PNG"));
+    const QImage plain = QImage(QString::fromStdString(Path(c.file))).convertToFormat(QImage::Format_ARGB32);
+    platform::ReadAhead(Path(c.file));
+    const QPixmap early = platform::LoadPicture(Path(c.file));
+    EXPECT_EQ(early.hasAlphaChannel(), c.format == QImage::Format_ARGB32);
+    EXPECT_EQ(Pixels(early), plain);
+  }
+}
+
+TEST_F(Pictures, AFileRewrittenAfterItWasReadAheadIsReadAsRewritten) {
+  const std::string file = Path("logo.png");
+  ASSERT_TRUE(Drawn(QImage::Format_RGB32, Qt::blue).save(QString::fromStdString(file), "PNG"));
+  platform::ReadAhead(file);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const QImage red = Drawn(QImage::Format_RGB32, Qt::red);
+  ASSERT_TRUE(red.save(QString::fromStdString(file), "PNG"));
+  fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(5));
+  EXPECT_EQ(Pixels(platform::LoadPicture(file)), red.convertToFormat(QImage::Format_ARGB32));
+
+  // Nor is a file that does not read as a PNG.
+  const std::string words = Path("words.png");
+  { std::ofstream(words) << "not a picture"; }
+  platform::ReadAhead(words);
+  EXPECT_TRUE(platform::LoadPicture(words).isNull());
+}
+
+}  // namespace
