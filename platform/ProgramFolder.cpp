@@ -16,6 +16,15 @@ std::string ProgramFolder::OfExecutable() {
   return exe.parent_path().string();
 }
 
+std::string ProgramFolder::Resolve(const std::string& gamePath) const {
+  auto it = resolved_.find(gamePath);
+  std::error_code ec;
+  if (it != resolved_.end() && fs::exists(it->second, ec)) return it->second;
+  std::string path = ResolveUnder(root_, gamePath);
+  resolved_.insert_or_assign(gamePath, path);
+  return path;
+}
+
 std::string ProgramFolder::ResolveUnder(const std::string& base, const std::string& gamePath) {
   fs::path p(base);
   std::string part;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 namespace platform {
 
@@ -13,12 +14,15 @@ class ProgramFolder {
   // The folder of the running executable.
   static std::string OfExecutable();
   // "\Data\Top" -> root/Data/Top, each component matched without regard to
-  // case; a component that does not exist is kept as written.
-  std::string Resolve(const std::string& gamePath) const { return ResolveUnder(root_, gamePath); }
+  // case; a component that does not exist is kept as written. A path is
+  // looked for on the disk once, and again only when it is no longer there.
+  std::string Resolve(const std::string& gamePath) const;
+  // The same without remembering: every component looked for on the disk.
   static std::string ResolveUnder(const std::string& base, const std::string& gamePath);
 
  private:
   std::string root_;
+  mutable std::unordered_map<std::string, std::string> resolved_;
 };
 
 bool FileExists(const std::string& path);

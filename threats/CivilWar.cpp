@@ -158,10 +158,10 @@ void PunishRebels(GameState& s, platform::Random& random) {
   }
 }
 
-std::optional<TermsFile> ReadTerms(Game& game, int p) {
+std::shared_ptr<const TermsFile> ReadTerms(Game& game, int p) {
   const std::string name = "Actions\\R" + Digits(p);
   std::string why;
-  std::optional<TermsFile> terms = TermsFile::Read(game.Path("\\" + name), &why);
+  std::shared_ptr<const TermsFile> terms = game.files.Read<TermsFile>(game.Path("\\" + name), &why);
   if (!terms)
     game.Say(std::string("Mr.President, the terms of the ") + PartyName(p) + " are lost (" + name + " " + why + ").");
   return terms;
