@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <strings.h>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -18,8 +19,8 @@ std::string ProgramFolder::OfExecutable() {
 
 std::string ProgramFolder::Resolve(const std::string& gamePath) const {
   auto it = resolved_.find(gamePath);
-  std::error_code ec;
-  if (it != resolved_.end() && fs::exists(it->second, ec)) return it->second;
+  struct stat st;
+  if (it != resolved_.end() && ::stat(it->second.c_str(), &st) == 0) return it->second;
   std::string path = ResolveUnder(root_, gamePath);
   resolved_.insert_or_assign(gamePath, path);
   return path;
