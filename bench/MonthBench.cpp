@@ -79,6 +79,7 @@ class Reign {
     s.AttackingGuerrillas = 0;
     s.ArmyChiefs[0][zk::Ambition] = 1;  // chiefs who plot no coup
     s.PoliceChiefs[0][zk::Ambition] = 1;
+    if (s.MonthsInPower > 30000) s.MonthsInPower = 100;  // the count stops at 32767
   }
 
   // Clicks a button of the window that takes input (the strip aside): the
