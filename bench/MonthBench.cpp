@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/frmMain.h"
 #include "support/TestGame.h"
 
 namespace fs = std::filesystem;
