@@ -1,6 +1,7 @@
 // Folders watched with the kernel's inotify.
 #include "platform/FolderWatch.h"
 
+#include <cerrno>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@ void FolderWatch::Add(const std::string& folder) {
   if (fd_ < 0 || folders_.count(folder)) return;
   constexpr std::uint32_t kMask = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
   if (::inotify_add_watch(fd_, folder.c_str(), kMask | IN_ONLYDIR) < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return;  // nothing there to watch yet
     Stop();  // a folder that cannot be watched could change unseen
     return;
   }

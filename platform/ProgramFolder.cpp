@@ -24,13 +24,14 @@ std::string ProgramFolder::Resolve(const std::string& gamePath) const {
   // Without a watch, a kept path is checked on the disk at each use.
   if (it != resolved_.end() && (watch_.Working() || ::stat(it->second.c_str(), &st) == 0)) return it->second;
   std::string path = ResolveUnder(root_, gamePath);
-  if (::stat(path.c_str(), &st) != 0) {
-    resolved_.erase(gamePath);
-    return path;
-  }
+  // Watched before it is checked: a path that goes meanwhile is not kept.
   for (fs::path dir = fs::path(path).parent_path(); dir.string().size() >= root_.size(); dir = dir.parent_path()) {
     watch_.Add(dir.string());
     if (dir == dir.parent_path()) break;
+  }
+  if (::stat(path.c_str(), &st) != 0) {
+    resolved_.erase(gamePath);
+    return path;
   }
   resolved_.insert_or_assign(gamePath, path);
   return path;
