@@ -1,6 +1,6 @@
 // Carrying out an action: its file's changes, then its own rule, its mark
 // and the strength bookkeeping.
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "decisions/EffectFile.h"
@@ -26,12 +26,12 @@ constexpr i32 kPersonalArmyPay = 7000;
 constexpr i32 kPrisonCostPerPrisoner = 40;
 constexpr i16 kAidLimit = 40;
 
-// The action's file, read and checked whole; nullopt, with the refusal on the
+// The action's file, read and checked whole; nullptr, with the refusal on the
 // message window, when it cannot be used.
-std::optional<EffectFile> ReadActionFile(Game& game, int action) {
+std::shared_ptr<const EffectFile> ReadActionFile(Game& game, int action) {
   const std::string name = "Actions\\" + Digits(action);
   std::string why;
-  std::optional<EffectFile> file = EffectFile::Read(game.Path("\\" + name), &why);
+  std::shared_ptr<const EffectFile> file = game.files.Read<EffectFile>(game.Path("\\" + name), &why);
   if (!file) game.Say("Mr.President, the papers for this action are lost (" + name + " " + why + ").");
   return file;
 }
@@ -84,7 +84,7 @@ void ChangeBudgetLine(GameState& s, int action) {
 }  // namespace
 
 void frmMain::ShowAction() {
-  std::optional<EffectFile> file = ReadActionFile(game_, s_.ActionIndex);
+  std::shared_ptr<const EffectFile> file = ReadActionFile(game_, s_.ActionIndex);
   if (!file) return;
   frmShow& preview = game_.Get<frmShow>();
   preview.Show();
@@ -93,7 +93,7 @@ void frmMain::ShowAction() {
 
 void frmMain::MakeAction() {
   const int action = s_.ActionIndex;
-  std::optional<EffectFile> file = ReadActionFile(game_, action);
+  std::shared_ptr<const EffectFile> file = ReadActionFile(game_, action);
   if (!file) return;
   ApplyEffect(game_, *file);
 

@@ -1,7 +1,7 @@
 // Party requests: at the end of a quiet month one of the taxed classes may
 // ask the president for something; every type comes once in a round.
 #include <algorithm>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "decisions/EffectFile.h"
@@ -26,12 +26,12 @@ constexpr double kAttackCost = 50;   // percent more state expenses
 constexpr Party kRequestParty[kTypes + 1] = {None,     Workers,     Workers,        Workers,
                                              Peasants, Businessmen, Industrialists, Landowners};
 
-// The request's file, read and checked whole; nullopt, with the reason on
+// The request's file, read and checked whole; nullptr, with the reason on
 // the message window, when it cannot be used.
-std::optional<EffectFile> ReadRequestFile(Game& game, int type) {
+std::shared_ptr<const EffectFile> ReadRequestFile(Game& game, int type) {
   const std::string name = "Actions\\M" + platform::Digits(type);
   std::string why;
-  std::optional<EffectFile> file = EffectFile::Read(game.Path("\\" + name), &why);
+  std::shared_ptr<const EffectFile> file = game.files.Read<EffectFile>(game.Path("\\" + name), &why);
   if (!file) game.Say("Mr.President, the papers for this request are lost (" + name + " " + why + ").");
   return file;
 }
@@ -110,7 +110,7 @@ void frmMain::ShowAction2() {
     return;
   }
   Enabled = false;
-  std::optional<EffectFile> file = ReadRequestFile(game_, s_.RequestType);
+  std::shared_ptr<const EffectFile> file = ReadRequestFile(game_, s_.RequestType);
   if (!file) {
     // No request this month: the type stays open for the round.
     s_.RequestDone[s_.RequestType] = 0;
@@ -123,7 +123,7 @@ void frmMain::ShowAction2() {
 }
 
 void frmMain::MakeRequest() {
-  if (std::optional<EffectFile> file = ReadRequestFile(game_, s_.RequestType)) {
+  if (std::shared_ptr<const EffectFile> file = ReadRequestFile(game_, s_.RequestType)) {
     ApplyEffect(game_, *file);
     GrantRequest(s_, s_.RequestType);
   }

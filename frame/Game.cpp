@@ -3,6 +3,7 @@
 
 #include "frame/ZemKolvar.h"
 #include "frame/frmlogo.h"
+#include "platform/Picture.h"
 
 namespace zk {
 
@@ -18,6 +19,8 @@ Game::Game(Platform p)
       sound(*this) {}
 
 Game::~Game() { forms.UnloadAll(); }
+
+bool Game::PictureReads(const std::string& path) { return *files.Get(path, platform::IsReadablePicture); }
 
 void Game::Say(const std::string& text) { Get<ZemKolvar>().Write(text); }
 

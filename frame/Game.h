@@ -11,6 +11,7 @@
 #include "platform/Documents.h"
 #include "platform/EventLoop.h"
 #include "platform/Forms.h"
+#include "platform/KeptFiles.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Random.h"
 #include "platform/WavePlayer.h"
@@ -48,6 +49,8 @@ class Game {
   // A data file's path as the game writes it ("\data\names"), resolved
   // under the program's folder.
   std::string Path(const std::string& gamePath) const { return folder.Resolve(gamePath); }
+  // Whether a picture file reads; the file is opened again only once it changed.
+  bool PictureReads(const std::string& path);
   // Writes the message window's line.
   void Say(const std::string& text);
 
@@ -63,6 +66,7 @@ class Game {
   platform::Random& random;
   platform::ProgramFolder folder;
   std::string currentDir;
+  platform::KeptFiles files;  // data files and pictures, read again only when changed
   Sound sound;
 };
 

@@ -4,7 +4,6 @@
 #include "decisions/frmActions.h"
 #include "frame/Game.h"
 #include "frame/ZemKolvar.h"
-#include "platform/Picture.h"
 
 namespace zk {
 
@@ -100,21 +99,29 @@ void frmMain::Label5_Click(int Index) {
 namespace {
 // A menu face: "images\<k>a.bmp" or "images\<k>b.bmp" under the current
 // directory, else under the program's folder; empty when neither reads.
-std::string FacePath(const Game& game, int k, char kind) {
+std::string FacePath(Game& game, int k, char kind) {
   std::string rel = "images\\" + std::to_string(k) + kind + ".bmp";
   std::string path = ProgramFolder::ResolveUnder(game.currentDir, rel);
-  if (IsReadablePicture(path)) return path;
+  if (game.PictureReads(path)) return path;
   path = game.Path(rel);
-  return IsReadablePicture(path) ? path : std::string();
+  return game.PictureReads(path) ? path : std::string();
 }
 }  // namespace
 
+// A face is looked for until it is found, then kept: the renderer reads the
+// file itself whenever it changes.
+const std::string& frmMain::Face(int k, char kind) {
+  std::string& face = faces_[2 * k + (kind == 'a' ? 1 : 0)];
+  if (face.empty()) face = FacePath(game_, k, kind);
+  return face;
+}
+
 void frmMain::Label5_MouseMove(int Index) {
   for (int k = 0; k < 6; ++k) {
-    std::string face = FacePath(game_, k, 'b');
+    const std::string& face = Face(k, 'b');
     if (!face.empty()) Label5[k]->Picture = face;  // a face that will not load stays as it was
   }
-  std::string face = FacePath(game_, Index, 'a');
+  const std::string& face = Face(Index, 'a');
   if (!face.empty()) Label5[Index]->Picture = face;
 }
 

@@ -124,6 +124,9 @@ class frmMain : public platform::Form {
   void DrawChiefValues(ChiefTable& table, int abilityFrom);
   void DrawChiefNames(ChiefTable& table);
   bool namesUnreadable_ = false;
+  // The menu faces found so far, "<k>b" and "<k>a" of each button.
+  const std::string& Face(int k, char kind);
+  std::array<std::string, 12> faces_;
 
  protected:
   Game& game_;

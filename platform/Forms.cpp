@@ -66,7 +66,7 @@ Timer& Form::AddTimer(const std::string& name) {
 
 Control* Form::Find(const std::string& name, int index) {
   for (auto& c : controls_)
-    if (c->name == name && c->index == index) return c.get();
+    if (c->index == index && c->name == name) return c.get();
   return nullptr;
 }
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <strings.h>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -14,6 +15,26 @@ std::string ProgramFolder::OfExecutable() {
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec) return fs::current_path(ec).string();
   return exe.parent_path().string();
+}
+
+std::string ProgramFolder::Resolve(const std::string& gamePath) const {
+  if (watch_.Changed()) resolved_.clear();
+  auto it = resolved_.find(gamePath);
+  struct stat st;
+  // Without a watch, a kept path is checked on the disk at each use.
+  if (it != resolved_.end() && (watch_.Working() || ::stat(it->second.c_str(), &st) == 0)) return it->second;
+  std::string path = ResolveUnder(root_, gamePath);
+  // Watched before it is checked: a path that goes meanwhile is not kept.
+  for (fs::path dir = fs::path(path).parent_path(); dir.string().size() >= root_.size(); dir = dir.parent_path()) {
+    watch_.Add(dir.string());
+    if (dir == dir.parent_path()) break;
+  }
+  if (::stat(path.c_str(), &st) != 0) {
+    resolved_.erase(gamePath);
+    return path;
+  }
+  resolved_.insert_or_assign(gamePath, path);
+  return path;
 }
 
 std::string ProgramFolder::ResolveUnder(const std::string& base, const std::string& gamePath) {

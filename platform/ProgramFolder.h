@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
+
+#include "platform/FolderWatch.h"
 
 namespace platform {
 
@@ -13,12 +16,16 @@ class ProgramFolder {
   // The folder of the running executable.
   static std::string OfExecutable();
   // "\Data\Top" -> root/Data/Top, each component matched without regard to
-  // case; a component that does not exist is kept as written.
-  std::string Resolve(const std::string& gamePath) const { return ResolveUnder(root_, gamePath); }
+  // case; a component that does not exist is kept as written. A path found
+  // is kept, and looked for again once one of its folders has changed.
+  std::string Resolve(const std::string& gamePath) const;
+  // The same without remembering: every component looked for on the disk.
   static std::string ResolveUnder(const std::string& base, const std::string& gamePath);
 
  private:
   std::string root_;
+  mutable std::unordered_map<std::string, std::string> resolved_;
+  mutable FolderWatch watch_;
 };
 
 bool FileExists(const std::string& path);

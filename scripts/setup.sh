@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build and test the game.
 set -euo pipefail
-packages=(cmake make g++ qt6-base-dev libsdl2-dev libpng-dev libfontconfig-dev libgtest-dev fonts-liberation fonts-dejavu-core)
+packages=(cmake make g++ qt6-base-dev libsdl2-dev libpng-dev libfontconfig-dev libgtest-dev libbenchmark-dev fonts-liberation fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

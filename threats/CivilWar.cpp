@@ -157,16 +157,19 @@ namespace {
 std::string TermsName(int p) { return "Actions\\R" + Digits(p); }
 }  // namespace
 
-std::optional<TermsFile> ReadTerms(Game& game, int p) {
+std::shared_ptr<const TermsFile> ReadTerms(Game& game, int p) {
   const std::string name = TermsName(p);
   std::string why;
-  std::optional<TermsFile> terms = TermsFile::Read(game.Path("\\" + name), &why);
+  std::shared_ptr<const TermsFile> terms = game.files.Read<TermsFile>(game.Path("\\" + name), &why);
   if (!terms)
     game.Say(std::string("Mr.President, the terms of the ") + PartyName(p) + " are lost (" + name + " " + why + ").");
   return terms;
 }
 
-bool TermsUsable(Game& game, int p) { return TermsFile::Read(game.Path("\\" + TermsName(p))).has_value(); }
+bool TermsUsable(Game& game, int p) {
+  std::string why;
+  return game.files.Read<TermsFile>(game.Path("\\" + TermsName(p)), &why) != nullptr;
+}
 
 void FightAlone(Game& game) {
   game.forms.Unload(frmMes2::kName);

@@ -2,7 +2,7 @@
 // allies, the deal and the battle apply to the record.
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "frame/GameState.h"
 #include "threats/TermsFile.h"
@@ -25,9 +25,9 @@ void PayPrice(GameState& s, int ally);
 // people, the personal army its dead.
 void PunishRebels(GameState& s, platform::Random& random);
 
-// Party p's terms, read and checked whole; nullopt, with the reason on the
+// Party p's terms, read and checked whole; nullptr, with the reason on the
 // message window, when they cannot be used.
-std::optional<TermsFile> ReadTerms(Game& game, int p);
+std::shared_ptr<const TermsFile> ReadTerms(Game& game, int p);
 // Whether party p's terms can be read and used; says nothing.
 bool TermsUsable(Game& game, int p);
 // No party helps: the president fights with his own men alone.

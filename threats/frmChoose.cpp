@@ -2,7 +2,7 @@
 #include "threats/frmChoose.h"
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 
 #include "frame/Game.h"
 #include "platform/Numbers.h"
@@ -41,7 +41,7 @@ void frmChoose::Command1_Click(int Index) {
   if (Index < 1 || Index > kButtons) return;
   GameState& s = game_.state;
   const int p = s.ButtonParty[Index];
-  std::optional<TermsFile> terms = ReadTerms(game_, p);
+  std::shared_ptr<const TermsFile> terms = ReadTerms(game_, p);
   if (!terms) {
     Offer();  // the list stays up for another party, if one is left
     return;

@@ -1,7 +1,7 @@
 // A party's terms.
 #include "threats/frmMes2.h"
 
-#include <optional>
+#include <memory>
 
 #include "frame/Game.h"
 #include "threats/CivilWar.h"
@@ -34,7 +34,7 @@ void frmMes2::Command1_Click() {
 void frmMes2::Command2_Click() {
   game_.sound.PlayClick();
   GameState& s = game_.state;
-  std::optional<TermsFile> terms = ReadTerms(game_, s.AllyParty);
+  std::shared_ptr<const TermsFile> terms = ReadTerms(game_, s.AllyParty);
   if (!terms) {
     // The terms were lost since they were shown: back to the list.
     Hide();

@@ -3,7 +3,6 @@
 
 #include "frame/Game.h"
 #include "frame/frmMain.h"
-#include "platform/Picture.h"
 
 namespace zk {
 
@@ -19,7 +18,7 @@ frmNewspaper::frmNewspaper(Game& game) : Form(game.forms, kName, 6600, 7425), ga
 void frmNewspaper::Open(Game& game, const std::string& gamePath, bool modal) {
   frmNewspaper& page = game.Get<frmNewspaper>();
   const std::string path = game.Path(gamePath);
-  if (IsReadablePicture(path)) {
+  if (game.PictureReads(path)) {
     page.Picture = path;
   } else {
     page.Picture.clear();

@@ -1,4 +1,6 @@
 // The action list's refusals and the preview.
+#include <chrono>
+#include <filesystem>
 #include <functional>
 
 #include "ActionFixture.h"
@@ -102,6 +104,29 @@ TEST_F(ActionPreview, CancelGoesBackToTheList) {
   EXPECT_TRUE(t.IsVisible("frmShow"));
   EXPECT_EQ(t.Caption("frmShow", "Label8"), "Police report for the campaign");
   EXPECT_EQ(t.State().ActionDone[7], 0);
+}
+
+// The game keeps what it read of a file, but an edit made while it runs is
+// read, be it a moment after the last read or long after, of any size.
+TEST_F(ActionPreview, FileEditedWhileTheGameRunsIsReadAsEdited) {
+  namespace fs = std::filesystem;
+  for (bool longAgo : {false, true}) {
+    SCOPED_TRACE(longAgo ? "written long ago" : "written just now");
+    WriteAction(7, EffectText({{20, "\"first\""}}));
+    if (longAgo) fs::last_write_time(t.Path("\\Actions\\7"), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    ASSERT_TRUE(Preview(7));
+    EXPECT_EQ(t.Caption("frmShow", "Label8"), "Police report for first");
+    ASSERT_TRUE(t.Click("frmShow", "Command1"));
+    WriteAction(7, EffectText({{20, "\"later\""}}));  // the same size
+    ASSERT_TRUE(t.Click("frmActions", "Command1", 7));
+    EXPECT_EQ(t.Caption("frmShow", "Label8"), "Police report for later");
+    ASSERT_TRUE(t.Click("frmShow", "Command1"));
+    WriteAction(7, EffectText({{20, "\"at last\""}}));
+    ASSERT_TRUE(t.Click("frmActions", "Command1", 7));
+    EXPECT_EQ(t.Caption("frmShow", "Label8"), "Police report for at last");
+    ASSERT_TRUE(t.Click("frmShow", "Command1"));
+    ASSERT_TRUE(t.Click("frmMain", "Label5", 5));  // away from the list
+  }
 }
 
 TEST_F(ActionPreview, BrokenFileRefusesAtPreviewAndAtProceed) {

@@ -180,3 +180,21 @@ TEST(ProgramFolder, ResolvesGamePathsCaseInsensitively) {
   EXPECT_EQ(folder.Resolve("\\..\\..\\etc\\passwd"), (root / "etc" / "passwd").string());
   fs::remove_all(root);
 }
+
+TEST(ProgramFolder, ResolvesAgainWhenAFolderOnThePathChanges) {
+  namespace fs = std::filesystem;
+  fs::path root = fs::temp_directory_path() / ("zk-folder-gone-" + std::to_string(::getpid()));
+  fs::create_directories(root / "Data");
+  std::ofstream(root / "Data" / "Top") << "x";
+  ProgramFolder folder(root.string());
+  EXPECT_EQ(folder.Resolve("\\data\\top"), (root / "Data" / "Top").string());
+  fs::remove(root / "Data" / "Top");
+  std::ofstream(root / "Data" / "TOP") << "x";
+  EXPECT_EQ(folder.Resolve("\\data\\top"), (root / "Data" / "TOP").string());
+  fs::rename(root / "Data", root / "DATA");
+  EXPECT_EQ(folder.Resolve("\\data\\top"), (root / "DATA" / "TOP").string());
+  EXPECT_EQ(folder.Resolve("\\data\\top"), (root / "DATA" / "TOP").string());
+  fs::remove_all(root / "DATA");
+  EXPECT_EQ(folder.Resolve("\\data\\top"), (root / "data" / "top").string()) << "kept as written when missing";
+  fs::remove_all(root);
+}

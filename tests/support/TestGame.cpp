@@ -42,8 +42,9 @@ std::string FileBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TestGame::TestGame()
-    : game(Platform{WithFolder(*this).loop, waves, display, documents, random, Fakes::folder, Fakes::folder}) {}
+TestGame::TestGame(const std::string& currentDir)
+    : game(Platform{WithFolder(*this).loop, waves, display, documents, random, Fakes::folder,
+                    currentDir.empty() ? Fakes::folder : currentDir}) {}
 
 TestGame::~TestGame() {
   game.forms.UnloadAll();

@@ -39,7 +39,8 @@ std::string FileBytes(const std::string& path);
 
 class TestGame : private Fakes {
  public:
-  TestGame();
+  // The game's current directory is its program folder unless one is given.
+  explicit TestGame(const std::string& currentDir = "");
   ~TestGame();
 
   zk::Game game;
