@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
+#include "decisions/EffectFile.h"
 #include "frame/frmMain.h"
 
 namespace zk::test {
@@ -110,7 +112,7 @@ bool CarefulMonkey::Answer(platform::Form& f) {
   if (n == "frmRev" || n == "frmGRev" || n == "frmPrRev") return Click(n, "Command2");  // fight
   if (n == "frmChoose") return ChooseAlly(f);
   if (n == "frmMes2") return Click(n, Chance(0.9) ? "Command2" : "Command1");  // the ally's terms
-  if (n == "frmShow2") return Click(n, Chance(0.5) ? "Command1" : "Command3");  // a request
+  if (n == "frmShow2") return Click(n, GrantRequest() != Chance(0.1) ? "Command1" : "Command3");
   if (n == "frmRandom2" || n == "frmAFailed") return Click(n, Chance(0.5) ? "Command1" : "Command2");
   if (n == "frmPolc" || n == "frmArmyC") return f.Modal() && ChooseChief(f);
   std::vector<platform::Control*> buttons;
@@ -118,6 +120,18 @@ bool CarefulMonkey::Answer(platform::Form& f) {
     if (c->Click && forms.AcceptsInput(*c)) buttons.push_back(c.get());
   if (!buttons.empty()) return forms.Click(*buttons[Pick(static_cast<int>(buttons.size()))]);
   return f.Click && forms.ClickForm(f);
+}
+
+bool CarefulMonkey::GrantRequest() {
+  // A refusal angers the asking party by 10; a grant changes the parties as
+  // its file says. The parties near trouble count three times.
+  const GameState& s = t_.State();
+  std::optional<EffectFile> file = EffectFile::Read(t_.Path("\\Actions\\M" + std::to_string(s.RequestType)));
+  if (!file) return Chance(0.5);
+  const auto weight = [&](int p) { return s.PartyOpposition[p] >= 45 ? 3 : 1; };
+  double grant = 0;
+  for (int p = Workers; p <= Police; ++p) grant += weight(p) * file->Change(9 + p);
+  return grant <= weight(s.RequestParty) * 10.0;
 }
 
 bool CarefulMonkey::ChooseChief(platform::Form& f) {
@@ -208,7 +222,7 @@ bool CarefulMonkey::PlanMonth() {
       return Tax(angriest, false);
     }
   }
-  if (once(16, s.PersonalArmy < 150 && after > 3 * spend)) return true;
+  if (once(16, s.PersonalArmy < 150 && after > 2 * spend)) return true;
   if (once(17, std::max(s.PartyOpposition[Workers], s.PartyOpposition[Peasants]) >= 20 && after > spend)) return true;
   if (s.Treasury > 4 * spend && !tried_.count(200)) {
     tried_.insert(200);

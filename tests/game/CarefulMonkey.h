@@ -50,6 +50,7 @@ class CarefulMonkey {
 
   bool SoundMove();
   bool Answer(platform::Form& f);
+  bool GrantRequest();
   bool ChooseChief(platform::Form& f);
   bool ChooseAlly(platform::Form& f);
   bool PlanMonth();
