@@ -269,8 +269,10 @@ bool CarefulMonkey::Ambitious(const ChiefTable& chiefs) const {
 bool CarefulMonkey::Calm(std::int64_t balance) {
   const GameState& s = t_.State();
   const bool money = std::int64_t{s.Treasury} + balance > std::max<std::int64_t>(s.TotalExpenses, 1);
+  // A point of tax less; a class close to rising may have more than one.
   const auto lower = [&](int k) {
-    if (k > Landowners || s.TaxRate[k] <= 1 || tried_.count(100 + k)) return false;
+    if (k > Landowners || s.TaxRate[k] <= 1) return false;
+    if (tried_.count(100 + k) && (s.PartyOpposition[k] < 55 || !money)) return false;
     tried_.insert(100 + k);
     return Tax(k, false);
   };
