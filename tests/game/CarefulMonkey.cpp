@@ -103,7 +103,8 @@ bool CarefulMonkey::Click(const std::string& form, const std::string& control, i
 bool CarefulMonkey::Answer(platform::Form& f) {
   auto& forms = t_.game.forms;
   const std::string& n = f.name;
-  if (n == "frmlogo" || n == "frmTop102") return forms.ClickForm(f);
+  if (n == "frmlogo") return forms.ClickForm(f);
+  if (n == "frmTop102") return t_.State().RestartArmed && forms.ClickForm(f);  // the viewer waits for the menu
   if (n == "frmStart") {
     for (int i = Pick(3); i > 0; --i) Click(n, "Command2");
     return Click(n, "Command1");
