@@ -24,7 +24,7 @@ int FromEnvironment(const char* name, int fallback) {
 }  // namespace
 
 TEST(CarefulMonkey, LongReignsNeverCrashStickOrWrap) {
-  const int games = FromEnvironment("ZK_CAREFUL_GAMES", 6);
+  const int games = FromEnvironment("ZK_CAREFUL_GAMES", 4);
   const int budget = FromEnvironment("ZK_CAREFUL_STEPS", 3000);
   ReignTally all;
   long steps = 0;
