@@ -2,6 +2,8 @@
 // games: it also answers every modal window the game opens.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <random>
 #include <string>
@@ -17,6 +19,9 @@ struct OutOfSteps {};
 
 class Monkey {
  public:
+  // Says whether the monkey may click a control.
+  using Filter = std::function<bool(const platform::Control&)>;
+
   Monkey(TestGame& t, unsigned seed, int budget) : t_(t), rng_(seed), budget_(budget) {
     t_.loop.whenIdle = [this] { return Step(); };
   }
@@ -24,6 +29,16 @@ class Monkey {
   // One random input; false when nothing takes input and no timer runs.
   bool Step() {
     if (--budget_ < 0) throw OutOfSteps{};
+    if (!RandomInput()) return false;
+    ++steps;
+    if (afterStep) afterStep();
+    return true;
+  }
+
+  // One input among all that the game takes now (clicks on controls that
+  // `allowed` lets through), or a wait for the next timer; false when there
+  // is none.
+  bool RandomInput(const Filter& allowed = {}) {
     auto& forms = t_.game.forms;
     std::vector<std::function<void()>> choices;
     for (platform::Form* f : forms.InZOrder()) {
@@ -32,6 +47,7 @@ class Monkey {
         platform::Control* control = c.get();
         if (!forms.AcceptsInput(*control)) continue;
         if (control->Caption == "Quit Game" || control->Caption == "Quit") continue;  // play on
+        if (allowed && !allowed(*control)) continue;
         if (control->kind == platform::ControlKind::TextBox) {
           choices.push_back([this, control] { t_.game.forms.Type(*control, RandomText()); });
         } else if (control->Click || control->MouseMove) {
@@ -50,8 +66,6 @@ class Monkey {
     }
     if (choices.empty()) return false;
     choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(rng_)]();
-    ++steps;
-    if (afterStep) afterStep();
     return true;
   }
 
@@ -69,5 +83,23 @@ class Monkey {
   std::mt19937 rng_;
   int budget_;
 };
+
+// Starts the game and lets the player play until it has used up its steps or
+// the game quits. A game stuck with nothing that takes input and no timer
+// running fails the test.
+template <class Player>
+void PlayOut(TestGame& t, Player& player, unsigned seed) {
+  t.game.Start();
+  try {
+    while (!t.loop.Quitting()) {
+      if (!player.Step()) {
+        ADD_FAILURE() << "seed " << seed << ": stuck after " << player.steps
+                      << " steps: no window takes input and no timer runs; message: " << t.Message();
+        return;
+      }
+    }
+  } catch (const OutOfSteps&) {
+  }
+}
 
 }  // namespace zk::test

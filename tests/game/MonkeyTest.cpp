@@ -8,7 +8,7 @@
 #include "game/Monkey.h"
 
 using zk::test::Monkey;
-using zk::test::OutOfSteps;
+using zk::test::PlayOut;
 using zk::test::TestGame;
 
 TEST(Monkey, RandomPlayNeverCrashesOrSticks) {
@@ -18,17 +18,7 @@ TEST(Monkey, RandomPlayNeverCrashesOrSticks) {
     TestGame t;
     t.random.Seed(seed);
     Monkey monkey(t, seed, 2000);
-    t.game.Start();
-    try {
-      while (!t.loop.Quitting()) {
-        if (!monkey.Step()) {
-          ADD_FAILURE() << "seed " << seed << ": stuck after " << monkey.steps
-                        << " steps: no window takes input and no timer runs; message: " << t.Message();
-          break;
-        }
-      }
-    } catch (const OutOfSteps&) {
-    }
+    PlayOut(t, monkey, seed);
     EXPECT_GT(monkey.steps, 0) << seed;
     months += t.State().MonthsInPower;
   }
