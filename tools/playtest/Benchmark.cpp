@@ -20,10 +20,10 @@ constexpr int kGiveUpRefusals = 30;
 constexpr int kStepLimit = 200000;
 
 // The windows the player opens himself; every other one that takes input
-// is a dialog that waits for an answer.
+// is a dialog that waits for an answer (the war report needs none).
 const std::set<std::string> kOwnWindows = {"frmMain", "ZemKolvar", "frmActions", "frmShow",  "frmTaxes",
                                            "frmBank", "frmPolice", "frmArmy",    "frmOptions", "frmAIN",
-                                           "frmHistory", "frmAbout", "frmTop102", "frmStart", "frmlogo"};
+                                           "frmHistory", "frmAbout", "frmTop102", "frmStart", "frmlogo", "frmWAR"};
 
 platform::Form* WaitingDialog(Session& s) {
   auto& forms = s.t.game.forms;
@@ -66,14 +66,22 @@ Reign PlayReign(Player& player, Difficulty level, std::uint64_t seed, int cap, c
   for (int step = 0;; ++step) {
     s.Watch();
     if (s.Over()) break;
-    if (step > kStepLimit) { s.end = End::Locked; break; }
-    if (platform::Form* d = WaitingDialog(s)) {
-      player.Answer(s, *d);
-      continue;
+    if (step > kStepLimit) {
+      s.end = End::Locked;
+      platform::Form* d = WaitingDialog(s);
+      if (s.trace)
+        std::fprintf(stderr, "end: no way on in month %d at %s\n", s.S().MonthsInPower, d ? d->name.c_str() : "-");
+      break;
     }
+    // A running timer first: a dialog that stays up while it runs (the
+    // announcement of an attempt) has been answered already.
     const std::int64_t due = s.t.loop.NextDueIn();
     if (due >= 0) {
       s.t.Advance(due);
+      continue;
+    }
+    if (platform::Form* d = WaitingDialog(s)) {
+      player.Answer(s, *d);
       continue;
     }
     if (s.S().MonthsInPower >= cap) { s.end = End::Alive; break; }
@@ -83,7 +91,11 @@ Reign PlayReign(Player& player, Difficulty level, std::uint64_t seed, int cap, c
       if (taken) *taken = true;
       s.t.random.Seed(first->reseed);
     }
-    if (!player.Decide(s, refusals)) { s.end = End::Locked; break; }
+    if (!player.Decide(s, refusals)) {
+      s.end = End::Locked;
+      if (s.trace) std::fprintf(stderr, "end: locked in month %d (%s)\n", s.S().MonthsInPower, s.t.Message().c_str());
+      break;
+    }
     if (s.Proceed()) refusals = 0;
     else if (++refusals > kGiveUpRefusals) { s.end = End::Locked; break; }
   }
@@ -179,7 +191,8 @@ std::string FirstMoveTable(Difficulty level, const Options& o) {
       ++t.states;
       t.months += mean[a];
       t.loss += best - mean[a];
-      if (mean[a] >= best) ++t.best;
+      // Best: no move does better, and it beats the careful player's own month.
+      if (mean[a] >= best && mean[a] > own) ++t.best;
     }
   }
   std::string out = "first move (then careful play), " + std::to_string(none.states) + " states x " +

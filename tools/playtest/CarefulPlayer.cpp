@@ -68,7 +68,7 @@ void CarefulPlayer::SackAmbitiousChiefs(Session& s) {
 
 void CarefulPlayer::Bank(Session& s) {
   const std::int64_t balance = s.Balance();
-  const std::int64_t keep = balance >= 0 ? 40000000 : -balance * 8 + 40000000;
+  const std::int64_t keep = 40000000 + (balance >= 0 ? 0 : -balance * 12);
   const std::int64_t spare = s.S().Treasury - keep;
   if (spare > 5000000) s.Transfer(static_cast<std::int32_t>(spare));
 }

@@ -1,5 +1,9 @@
 #include "Session.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
 #include "frame/GameState.h"
 
 namespace playtest {
@@ -26,7 +30,17 @@ const char* EndName(End end) {
   return "";
 }
 
-Session::Session(zk::Difficulty level, std::uint64_t seed) {
+namespace {
+std::string actionsFolder;
+}
+
+void PlayWithActions(const std::string& folder) { actionsFolder = folder; }
+
+Session::Session(zk::Difficulty level, std::uint64_t seed) : trace(std::getenv("ZK_PLAYTEST_TRACE") != nullptr) {
+  if (!actionsFolder.empty())
+    for (const auto& f : std::filesystem::directory_iterator(actionsFolder))
+      std::filesystem::copy_file(f.path(), std::filesystem::path(t.Folder()) / "Actions" / f.path().filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
   t.random.Seed(seed);
   t.StartReign(level);
 }
@@ -57,8 +71,25 @@ bool Session::Transfer(std::int32_t amount) {
 
 bool Session::Proceed() {
   const int before = S().MonthsInPower;
+  if (trace) Trace();
   t.Click("frmMain", "Label5", 4);
   return S().MonthsInPower != before;
+}
+
+void Session::Trace() {
+  const zk::GameState& s = S();
+  std::fprintf(stderr, "m%-3d T%5.0fM bal%6.1fM Sw%5.0fM tax", s.MonthsInPower, s.Treasury / 1e6, Balance() / 1e6,
+               s.SwissBankAccount / 1e6);
+  for (int k = 1; k <= 5; ++k) std::fprintf(stderr, "%d", s.TaxRate[k]);
+  std::fprintf(stderr, " opp");
+  for (int k = 1; k <= 9; ++k) std::fprintf(stderr, " %3d", s.PartyOpposition[k]);
+  std::fprintf(stderr, " am%3d str", s.AmericanOpposition);
+  for (int k = 1; k <= 9; ++k) std::fprintf(stderr, " %2d", s.PartyStrength[k]);
+  std::fprintf(stderr, " pa%d isl%d | ", s.PersonalArmy, s.IslandsSold);
+  for (int a = 1; a <= 25; ++a)
+    if (used[a] != traced[a]) std::fprintf(stderr, "%d ", a);
+  traced = used;
+  std::fprintf(stderr, "\n");
 }
 
 std::int64_t BalanceOf(const zk::GameState& s) {
@@ -75,11 +106,12 @@ void Session::Watch() {
   if (ended) return;
   const std::string m = t.Message();
   if (Contains(m, "You made it alive")) end = End::Fled;
-  else if (Contains(m, "arrested and executed") || Contains(m, "Your army lost the battle")) end = End::Executed;
+  else if (Contains(m, "You were arrested and executed") || Contains(m, "Your army lost the battle")) end = End::Executed;
   else if (m == " Y O U    A R E   D E A D ! ") end = End::Killed;
   else if (m == " Y O U   A R E   D E A D ! ") end = End::Cia;
   else return;
   ended = true;
+  if (trace) std::fprintf(stderr, "end: %s in month %d\n", EndName(end), S().MonthsInPower);
 }
 
 bool Session::Over() const { return t.IsVisible("frmTop102"); }

@@ -40,7 +40,17 @@ class Session {
   End end = End::Alive;
   bool ended = false;
   std::array<int, 26> used{};
+  // ZK_PLAYTEST_TRACE set: a line per month on stderr.
+  const bool trace;
+
+ private:
+  void Trace();
+  std::array<int, 26> traced{};
 };
+
+// Reigns from now on read the files of this folder instead of the shipped
+// Actions/ (to compare two sets of numbers).
+void PlayWithActions(const std::string& folder);
 
 // The balance that a state would settle at its next month.
 std::int64_t BalanceOf(const zk::GameState& s);
