@@ -6,6 +6,8 @@
 #include <set>
 
 #include "CarefulPlayer.h"
+#include "ProceedOnlyPlayer.h"
+#include "RandomPlayer.h"
 #include "platform/Forms.h"
 #include "scores/ReignScore.h"
 
@@ -18,6 +20,8 @@ namespace {
 constexpr int kActions[24] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25};
 constexpr int kGiveUpRefusals = 30;
 constexpr int kStepLimit = 200000;
+// Months between the best and the worst first move of a state that make the choice matter.
+constexpr double kMatters = 1.0;
 
 // The windows the player opens himself; every other one that takes input
 // is a dialog that waits for an answer (the war report needs none).
@@ -49,13 +53,15 @@ std::string OneDecimal(double a) {
 
 }  // namespace
 
-Reign PlayReign(Player& player, Difficulty level, std::uint64_t seed, int cap, const FirstMove* first, bool* taken) {
+Reign PlayReign(Player& player, Difficulty level, std::uint64_t seed, int cap, const FirstMove* first, bool* taken,
+                Player* leadIn) {
   Session s(level, seed);
+  Player* playing = leadIn ? leadIn : &player;
   auto& forms = s.t.game.forms;
   s.t.loop.whenIdle = [&] {
     platform::Form* m = forms.TopModal();
     if (!m) return false;
-    player.Answer(s, *m);
+    playing->Answer(s, *m);
     s.Watch();
     return true;
   };
@@ -81,7 +87,7 @@ Reign PlayReign(Player& player, Difficulty level, std::uint64_t seed, int cap, c
       continue;
     }
     if (platform::Form* d = WaitingDialog(s)) {
-      player.Answer(s, *d);
+      playing->Answer(s, *d);
       continue;
     }
     if (s.S().MonthsInPower >= cap) { s.end = End::Alive; break; }
@@ -90,8 +96,10 @@ Reign PlayReign(Player& player, Difficulty level, std::uint64_t seed, int cap, c
       if (first->action != 0 && !s.Act(first->action)) break;
       if (taken) *taken = true;
       s.t.random.Seed(first->reseed);
+      playing = &player;
+      refusals = 0;
     }
-    if (!player.Decide(s, refusals)) {
+    if (!playing->Decide(s, refusals)) {
       s.end = End::Locked;
       if (s.trace) std::fprintf(stderr, "end: locked in month %d (%s)\n", s.S().MonthsInPower, s.t.Message().c_str());
       break;
@@ -107,7 +115,7 @@ Reign PlayReign(Player& player, Difficulty level, std::uint64_t seed, int cap, c
 }
 
 std::string TableHeading() {
-  return "player        reigns  median   p10   p90    fled  exec  killed  CIA  locked  alive  score  actions/reign\n";
+  return "player        reigns  median   p10   p90  past 6    fled  exec  killed  CIA  locked  alive  score  actions/reign\n";
 }
 
 std::string PlayerTable(const std::string& name, const PlayerMaker& make, Difficulty level, const Options& o) {
@@ -129,8 +137,11 @@ std::string PlayerTable(const std::string& name, const PlayerMaker& make, Diffic
   }
   char line[256];
   const double n = std::max(1, o.reigns);
-  std::snprintf(line, sizeof line, "%-13s %6d  %6.0f %5.0f %5.0f   %4.0f%% %4.0f%% %5.0f%% %3.0f%% %5.0f%% %5.0f%% %6.0f  %6.1f\n",
+  const double past6 = static_cast<double>(std::count_if(months.begin(), months.end(), [](double m) { return m > 6; }));
+  std::snprintf(line, sizeof line,
+                "%-13s %6d  %6.0f %5.0f %5.0f  %5.0f%%   %4.0f%% %4.0f%% %5.0f%% %3.0f%% %5.0f%% %5.0f%% %6.0f  %6.1f\n",
                 name.c_str(), o.reigns, Percentile(months, 0.5), Percentile(months, 0.1), Percentile(months, 0.9),
+                100 * past6 / n,
                 100 * ends[0] / n, 100 * ends[1] / n, 100 * ends[2] / n, 100 * ends[3] / n, 100 * ends[4] / n,
                 100 * ends[5] / n, Percentile(scores, 0.5), actions / n);
   std::string out = line;
@@ -149,10 +160,13 @@ std::string FirstMoveTable(Difficulty level, const Options& o) {
   };
   std::array<Tally, 26> tally{};
   Tally none;
-  static const int kMonths[6] = {2, 3, 5, 8, 12, 18};
+  // Careful play reaches later months than the other two.
+  static const int kCarefulMonths[4] = {3, 6, 10, 16};
+  static const int kOtherMonths[4] = {2, 2, 3, 2};
   for (int i = 0; i < o.states; ++i) {
     const std::uint64_t seed = 5000 + i + 100000ULL * level;
-    const int at = kMonths[i % 6];
+    const int way = i % 3;  // 0 careful, 1 proceed only, 2 random
+    const int at = way == 0 ? kCarefulMonths[(i / 3) % 4] : kOtherMonths[(i / 3) % 4];
     std::array<double, 26> mean{};
     std::array<bool, 26> open{};
     double own = 0;
@@ -163,9 +177,12 @@ std::string FirstMoveTable(Difficulty level, const Options& o) {
       bool ok = true;
       for (int k = 0; k < o.repeats && ok; ++k) {
         CarefulPlayer p;
+        ProceedOnlyPlayer proceed;
+        RandomPlayer random(static_cast<unsigned>(seed));
+        Player* leadIn = way == 0 ? nullptr : way == 1 ? static_cast<Player*>(&proceed) : &random;
         FirstMove m{at, a, 777 + 31ULL * k + seed};
         bool taken = false;
-        const Reign r = PlayReign(p, level, seed, o.cap, &m, &taken);
+        const Reign r = PlayReign(p, level, seed, o.cap, &m, &taken, leadIn);
         if (!taken) ok = false;
         sum += r.months;
       }
@@ -178,21 +195,25 @@ std::string FirstMoveTable(Difficulty level, const Options& o) {
       mean[a] = sum / o.repeats;
     }
     if (!reached) continue;
-    double best = own;
+    double best = own, worst = own;
     for (int a : kActions)
-      if (open[a]) best = std::max(best, mean[a]);
+      if (open[a]) {
+        best = std::max(best, mean[a]);
+        worst = std::min(worst, mean[a]);
+      }
+    // Best: no move did better, in a state where the choice mattered.
+    const bool matters = best - worst >= kMatters;
     ++none.states;
     none.months += own;
     none.loss += best - own;
-    if (own >= best) ++none.best;
+    if (matters && own >= best) ++none.best;
     for (int a : kActions) {
       if (!open[a]) continue;
       Tally& t = tally[a];
       ++t.states;
       t.months += mean[a];
       t.loss += best - mean[a];
-      // Best: no move does better, and it beats the careful player's own month.
-      if (mean[a] >= best && mean[a] > own) ++t.best;
+      if (matters && mean[a] >= best) ++t.best;
     }
   }
   std::string out = "first move (then careful play), " + std::to_string(none.states) + " states x " +

@@ -30,20 +30,22 @@ struct FirstMove {
 struct Options {
   int reigns = 100;
   int cap = 240;  // months: a reign still going then is "alive at the cap"
-  int states = 24;  // sampled states for the first moves
-  int repeats = 4;  // reigns played on from each state and move
+  int states = 30;  // sampled states for the first moves
+  int repeats = 3;  // reigns played on from each state and move
 };
 
 // Plays one reign; `taken` tells whether the forced move was taken.
+// Before the forced move, `leadIn` plays (when given) instead of `player`.
 Reign PlayReign(Player& player, zk::Difficulty level, std::uint64_t seed, int cap, const FirstMove* first = nullptr,
-                bool* taken = nullptr);
+                bool* taken = nullptr, Player* leadIn = nullptr);
 
 using PlayerMaker = std::function<std::unique_ptr<Player>(std::uint64_t seed)>;
 
 // One line of the table per player: reigns, months, ends, score, actions.
 std::string PlayerTable(const std::string& name, const PlayerMaker& make, zk::Difficulty level, const Options& o);
 std::string TableHeading();
-// Per action its value as a first move from sampled states of careful play.
+// Per action its value as a first move from sampled states: reached by
+// careful play, by pressing only Proceed or by random play, in turn.
 std::string FirstMoveTable(zk::Difficulty level, const Options& o);
 
 }  // namespace playtest

@@ -1,6 +1,9 @@
 // A new player who follows only the advice of the manual's "Your first
-// months", with nothing but what the screens show.
+// months", with nothing but what the screens show: the budget screen, the
+// police report (when the police hands it over) and the dialogs.
 #pragma once
+
+#include <array>
 
 #include "Player.h"
 
@@ -11,6 +14,13 @@ class ManualPlayer : public Player {
   std::string Name() const override { return "manual"; }
   bool Decide(Session& s, int refusals) override;
   void Answer(Session& s, platform::Form& dialog) override;
+
+ private:
+  // What the last police report showed.
+  void ReadPoliceReport(Session& s);
+  std::array<int, 10> strength_{};
+  std::array<int, 10> opposition_{};
+  int favour_ = 50;
 };
 
 }  // namespace playtest
