@@ -162,7 +162,7 @@ std::string FirstMoveTable(Difficulty level, const Options& o) {
   Tally none;
   // Careful play reaches later months than the other two.
   static const int kCarefulMonths[4] = {3, 6, 10, 16};
-  static const int kOtherMonths[4] = {2, 2, 3, 2};
+  static const int kOtherMonths[4] = {2, 1, 3, 2};
   for (int i = 0; i < o.states; ++i) {
     const std::uint64_t seed = 5000 + i + 100000ULL * level;
     const int way = i % 3;  // 0 careful, 1 proceed only, 2 random
