@@ -30,7 +30,7 @@ struct FirstMove {
 struct Options {
   int reigns = 100;
   int cap = 240;  // months: a reign still going then is "alive at the cap"
-  int states = 30;  // sampled states for the first moves
+  int states = 45;  // sampled states for the first moves
   int repeats = 3;  // reigns played on from each state and move
 };
 
