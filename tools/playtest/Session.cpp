@@ -100,7 +100,7 @@ std::int64_t BalanceOf(const zk::GameState& s) {
   return income - spent;
 }
 
-std::int64_t Session::Balance() const { return BalanceOf(const_cast<Session*>(this)->S()); }
+std::int64_t Session::Balance() const { return BalanceOf(t.game.state); }
 
 void Session::Watch() {
   if (ended) return;
