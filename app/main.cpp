@@ -27,10 +27,11 @@
 
 int main(int argc, char** argv) {
   platform::SkipSessionBusLaunch();
-  const std::string folder = platform::ProgramFolder::OfExecutable();
-  // The logo and the fonts load while Qt starts.
-  platform::ReadAhead(platform::ProgramFolder(folder).Resolve("\\res\\logo.png"));
   platform::ReadFontConfigAhead();
+  const std::string folder = platform::ProgramFolder::OfExecutable();
+  const std::string logoPath = platform::ProgramFolder::ResolveUnder(folder, "\\res\\logo.png");
+  // The logo and the fonts load while Qt starts.
+  platform::ReadAhead(logoPath);
   QApplication app(argc, argv);
   platform::InstallFonts();
   std::error_code ec;
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
 
   game.Start();
   screen.Sync();
+  platform::AwaitFontConfig();
   const int result = loop.Quitting() ? 0 : app.exec();
   game.forms.SetObserver(nullptr);
   loop.SetObserver(nullptr);
