@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
   loop.SetObserver(&screen);
   view.Embed(screen.Widget());
   platform::ReportFirstFrame(view);
+  // The logo's first frame has text: it waits for the fonts read ahead,
+  // while anything else may go on until then.
+  platform::BeforeFirstPaint(view, platform::AwaitFontConfig);
   // Sound starts once the first frame is up (or a second on, if no frame
   // comes), on a thread of its own; the window's icon is set then too.
   auto startSound = [&waves, folder] {
@@ -66,7 +69,6 @@ int main(int argc, char** argv) {
 
   game.Start();
   screen.Sync();
-  platform::AwaitFontConfig();
   const int result = loop.Quitting() ? 0 : app.exec();
   game.forms.SetObserver(nullptr);
   loop.SetObserver(nullptr);
