@@ -27,10 +27,11 @@
 
 int main(int argc, char** argv) {
   platform::SkipSessionBusLaunch();
-  const std::string folder = platform::ProgramFolder::OfExecutable();
-  // The logo and the fonts load while Qt starts.
-  platform::ReadAhead(platform::ProgramFolder(folder).Resolve("\\res\\logo.png"));
   platform::ReadFontConfigAhead();
+  const std::string folder = platform::ProgramFolder::OfExecutable();
+  const std::string logoPath = platform::ProgramFolder::ResolveUnder(folder, "\\res\\logo.png");
+  // The logo and the fonts load while Qt starts.
+  platform::ReadAhead(logoPath);
   QApplication app(argc, argv);
   platform::InstallFonts();
   std::error_code ec;
@@ -50,6 +51,9 @@ int main(int argc, char** argv) {
   loop.SetObserver(&screen);
   view.Embed(screen.Widget());
   platform::ReportFirstFrame(view);
+  // The logo's first frame has text: it waits for the fonts read ahead,
+  // while anything else may go on until then.
+  platform::BeforeFirstPaint(view, platform::AwaitFontConfig);
   // Sound starts once the first frame is up (or a second on, if no frame
   // comes), on a thread of its own; the window's icon is set then too.
   auto startSound = [&waves, folder] {

@@ -16,7 +16,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 cmake --preset default >/dev/null
-cmake --build --preset default -j6 --target zemkolvar zk_bare_window zk_click_bench >/dev/null
+cmake --build --preset default -j6 --target zemkolvar zk_bare_window zk_text_window zk_click_bench >/dev/null
 bin=build/bin
-python3 bench/desktop/startup.py "$bin/zemkolvar" "$bin/zk_bare_window" --pairs "$pairs"
+python3 bench/desktop/startup.py "$bin/zemkolvar" "$bin/zk_bare_window" --text "$bin/zk_text_window" --pairs "$pairs"
 "$bin/zk_click_bench" --clicks "$clicks"

@@ -2,8 +2,10 @@
 """Start-up of the game against a bare Qt window: exec to the first painted
 frame, peak RSS at that frame and shared objects mapped, in alternating pairs
 under Xvfb (800x600) and Qt's offscreen platform. Prints medians and ratios.
+With --text, the same window with one line of text runs in each round too:
+its ratio is how much of the game's is the first text alone.
 
-  startup.py GAME REFERENCE [--pairs N] [--platforms xvfb,offscreen]
+  startup.py GAME REFERENCE [--text TEXT_WINDOW] [--pairs N] [--platforms xvfb,offscreen]
 """
 import argparse
 import os
@@ -51,17 +53,18 @@ def start_xvfb():
     return server, ":" + display
 
 
-def fmt_row(name, game, ref, unit, goal):
+def fmt_row(name, game, ref, unit, goal, who="game"):
     g, r = statistics.median(game), statistics.median(ref)
     pairs = statistics.median(a / b for a, b in zip(game, ref))
     mark = "" if goal is None else ("  goal <= %.1fx: %s" % (goal, "met" if pairs <= goal else "NOT met"))
-    return f"  {name:<22} game {g:9.2f} {unit:<4} reference {r:9.2f} {unit:<4} ratio {pairs:5.2f}x{mark}"
+    return f"  {name:<22} {who} {g:9.2f} {unit:<4} reference {r:9.2f} {unit:<4} ratio {pairs:5.2f}x{mark}"
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("game")
     ap.add_argument("reference")
+    ap.add_argument("--text", help="the reference window with one line of text")
     ap.add_argument("--pairs", type=int, default=7)
     ap.add_argument("--platforms", default="xvfb,offscreen")
     args = ap.parse_args()
@@ -84,16 +87,22 @@ def main():
         try:
             run_once(args.game, env, cwd)  # warm-up: files into the page cache
             run_once(args.reference, env, cwd)
-            game, ref = [], []
+            if args.text:
+                run_once(args.text, env, cwd)
+            game, ref, text = [], [], []
             for _ in range(args.pairs):
                 game.append(run_once(args.game, env, cwd))
                 ref.append(run_once(args.reference, env, cwd))
+                if args.text:
+                    text.append(run_once(args.text, env, cwd))
         finally:
             if server:
                 server.terminate()
                 server.wait()
         print(f"{platform}: {args.pairs} alternating pairs, medians")
         print(fmt_row("exec to first frame", [r["ms"] for r in game], [r["ms"] for r in ref], "ms", 1.3))
+        if text:
+            print(fmt_row("", [r["ms"] for r in text], [r["ms"] for r in ref], "ms", None, "text"))
         print(fmt_row("peak RSS, first frame", [r["rss"] for r in game], [r["rss"] for r in ref], "MiB", 1.5))
         print(fmt_row("shared objects", [r["libs"] for r in game], [r["libs"] for r in ref], "", None))
         sys.stdout.flush()

@@ -22,9 +22,9 @@ namespace platform {
 
 namespace {
 
-// Watches every paint until one lands in the window, then hands over once
-// the loop comes back: by then that frame has gone to the screen. What is
-// waiting runs in the order it was asked for.
+// Watches every paint until one lands in the window. What must come first
+// runs then; the rest once the loop comes back, when that frame has gone to
+// the screen. Each runs in the order it was asked for.
 class FirstPaint : public QObject {
  public:
   explicit FirstPaint(QWidget& window) : window_(&window) { QCoreApplication::instance()->installEventFilter(this); }
@@ -35,6 +35,7 @@ class FirstPaint : public QObject {
     return *watching.emplace_back(new FirstPaint(window));
   }
   void Add(std::function<void()> then) { then_.push_back(std::move(then)); }
+  void AddFirst(std::function<void()> first) { first_.push_back(std::move(first)); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -42,6 +43,7 @@ class FirstPaint : public QObject {
     if (!window_ || static_cast<QWidget*>(watched)->window() != window_) return false;
     QCoreApplication::instance()->removeEventFilter(this);
     std::erase(watching, this);
+    for (auto& first : first_) first();
     QTimer::singleShot(0, this, [this] {
       for (auto& then : then_) then();
       deleteLater();
@@ -52,6 +54,7 @@ class FirstPaint : public QObject {
  private:
   static inline std::vector<FirstPaint*> watching;
   QPointer<QWidget> window_;
+  std::vector<std::function<void()>> first_;
   std::vector<std::function<void()>> then_;
 };
 
@@ -79,6 +82,10 @@ std::size_t SharedObjects() {
 }  // namespace
 
 void AfterFirstFrame(QWidget& window, std::function<void()> then) { FirstPaint::Of(window).Add(std::move(then)); }
+
+void BeforeFirstPaint(QWidget& window, std::function<void()> first) {
+  FirstPaint::Of(window).AddFirst(std::move(first));
+}
 
 void ReportFirstFrame(QWidget& window) {
   const char* mode = std::getenv("ZK_FIRST_FRAME");

@@ -12,6 +12,9 @@ namespace platform {
 // has been painted.
 void AfterFirstFrame(QWidget& window, std::function<void()> then);
 
+// Calls `first` once, just before anything in `window` is first painted.
+void BeforeFirstPaint(QWidget& window, std::function<void()> first);
+
 // With ZK_FIRST_FRAME set, writes to standard error when the first frame is
 // painted:
 //   first-frame <monotonic clock, ns> rss-kib <peak RSS> libraries <shared objects mapped>

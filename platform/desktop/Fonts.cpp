@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <thread>
 
 namespace platform {
@@ -32,6 +33,8 @@ const Face* FaceOf(const QString& name) {
   return nullptr;
 }
 
+std::future<void> configRead;  // the read ahead, while it runs
+
 }  // namespace
 
 void InstallFonts() {
@@ -42,8 +45,19 @@ void InstallFonts() {
 }
 
 void ReadFontConfigAhead() {
-  // Qt's own start of the same library finds the configuration loaded.
-  std::thread([] { FcInit(); }).detach();
+  if (configRead.valid()) return;
+  std::promise<void> read;
+  configRead = read.get_future();
+  std::thread([read = std::move(read)]() mutable {
+    FcInit();
+    read.set_value();
+  }).detach();
+}
+
+void AwaitFontConfig() {
+  // Qt's own start of the library finds the configuration loaded instead
+  // of reading it a second time alongside.
+  if (configRead.valid()) configRead.wait();
 }
 
 int PixelSize(double points) { return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))); }

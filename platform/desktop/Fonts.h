@@ -15,6 +15,8 @@ void InstallFonts();
 // that the first text drawn does not wait for all of it. May be called
 // before Qt starts.
 void ReadFontConfigAhead();
+// Waits for that reading, if it was started; call before the first text.
+void AwaitFontConfig();
 
 // The Qt font for a control's font: mapped family, weight, pixel size.
 QFont GameFont(const Font& font);
