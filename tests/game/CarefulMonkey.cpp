@@ -37,6 +37,7 @@ void ReignTally::Add(const ReignTally& o) {
   reigns += o.reigns;
   locked += o.locked;
   months += o.months;
+  reached += o.reached;
   longest = std::max(longest, o.longest);
   saves += o.saves;
   loads += o.loads;
@@ -259,6 +260,7 @@ void CarefulMonkey::AfterInput() {
     inReign_ = true;
     ++tally.reigns;
     reignMonths_ = 0;
+    reignTop_ = s.MonthsInPower;
     reignSteps_ = 0;
     lastMonth_ = s.MonthsInPower;
     nearCounter_ = nearMoney_ = false;
@@ -275,6 +277,7 @@ void CarefulMonkey::AfterInput() {
   if (message.size() > 1) lastMessage_ = message;
   if (s.MonthsInPower == lastMonth_ + 1) ++reignMonths_, reignSteps_ = 0;
   lastMonth_ = s.MonthsInPower;
+  reignTop_ = std::max<int>(reignTop_, s.MonthsInPower);
   for (const std::string& w : watch_.Wrapped(s)) ADD_FAILURE() << "a value wrapped: " << w;
   const std::uint8_t counter = std::max({s.AssassinationAttempts, s.Revolutions, s.PartyAttempts});
   const std::int64_t money = std::max({std::llabs(s.Treasury), std::llabs(s.SwissBankAccount)});
@@ -290,8 +293,11 @@ void CarefulMonkey::AfterInput() {
 
 void CarefulMonkey::EndReign() {
   inReign_ = false;
-  if (trace_) std::printf("reign of %d months, last message: %s\n", reignMonths_, lastMessage_.c_str());
+  if (trace_)
+    std::printf("reign of %d months (in power %d at most), last message: %s\n", reignMonths_, reignTop_,
+                lastMessage_.c_str());
   tally.months += reignMonths_;
+  tally.reached += reignTop_;
   tally.reignMonths.push_back(reignMonths_);
   tally.longest = std::max(tally.longest, reignMonths_);
   tally.nearCounterTop += nearCounter_;

@@ -21,7 +21,8 @@ namespace zk::test {
 struct ReignTally {
   int reigns = 0;
   int locked = 0;       // ended with the restart: no month could be paid any more
-  int months = 0;       // months played, all reigns
+  int months = 0;       // months played, all reigns (a load may play months again)
+  int reached = 0;      // the highest months in power of each reign, summed
   int longest = 0;      // months played in the longest reign
   int saves = 0, loads = 0;
   int nearCounterTop = 0;  // reigns with a byte counter at 230 or more
@@ -34,6 +35,7 @@ struct ReignTally {
   void Add(const ReignTally& o);
   double MeanMonths() const { return reigns ? static_cast<double>(months) / reigns : 0; }
   double MedianMonths() const;
+  double MeanReached() const { return reigns ? static_cast<double>(reached) / reigns : 0; }
 };
 
 class CarefulMonkey {
@@ -81,6 +83,7 @@ class CarefulMonkey {
   // The reign in play.
   bool inReign_ = false;
   int reignMonths_ = 0;
+  int reignTop_ = 0;
   int reignSteps_ = 0;
   int lastMonth_ = 0;
   bool nearCounter_ = false, nearMoney_ = false;

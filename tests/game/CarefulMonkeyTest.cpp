@@ -50,9 +50,9 @@ TEST(CarefulMonkey, LongReignsNeverCrashStickOrWrap) {
     steps += monkey.steps;
   }
   std::printf(
-      "careful monkey: %d games, %ld steps, %d reigns (%d locked), months mean %.1f median %.1f longest %d; %d saves, "
-      "%d loads; reigns near the top: byte counters %d (highest %d), money %d (highest %lld)\n",
-      games, steps, all.reigns, all.locked, all.MeanMonths(), all.MedianMonths(), all.longest, all.saves, all.loads,
+      "careful monkey: %d games, %ld steps, %d reigns (%d locked), months mean %.1f median %.1f longest %d (in power at most: "
+      "mean %.1f); %d saves, %d loads; reigns near the top: byte counters %d (highest %d), money %d (highest %lld)\n",
+      games, steps, all.reigns, all.locked, all.MeanMonths(), all.MedianMonths(), all.longest, all.MeanReached(), all.saves, all.loads,
       all.nearCounterTop,
       all.topCounter, all.nearMoneyTop, static_cast<long long>(all.topMoney));
   EXPECT_GT(all.reigns, 0);
