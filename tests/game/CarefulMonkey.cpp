@@ -25,8 +25,8 @@ const char* const kLower[6] = {"", "Command2", "Command3", "Command5", "Command7
 
 constexpr int kCounterNearTop = 230;
 constexpr std::int64_t kMoneyNearTop = std::numeric_limits<std::int32_t>::max() / 10 * 9;
-constexpr double kRandomShare = 0.02;
-constexpr double kOtherAnswer = 0.05;
+constexpr double kRandomShare = 0.01;
+constexpr double kOtherAnswer = 0.02;
 constexpr int kBanked = 200;  // in the month's tried moves: the surplus went to the bank
 constexpr double kSaveOrLoadShare = 0.04;
 constexpr int kInputsWithoutMonth = 3000;
