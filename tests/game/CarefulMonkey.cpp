@@ -6,9 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <optional>
 
-#include "decisions/EffectFile.h"
+#include "careful/CarefulChoices.h"
 #include "frame/frmMain.h"
 
 namespace zk::test {
@@ -26,11 +25,11 @@ const char* const kLower[6] = {"", "Command2", "Command3", "Command5", "Command7
 
 constexpr int kCounterNearTop = 230;
 constexpr std::int64_t kMoneyNearTop = std::numeric_limits<std::int32_t>::max() / 10 * 9;
-constexpr double kRandomShare = 0.05;
+constexpr double kRandomShare = 0.01;
+constexpr double kOtherAnswer = 0.02;
+constexpr int kBanked = 200;  // in the month's tried moves: the surplus went to the bank
 constexpr double kSaveOrLoadShare = 0.04;
 constexpr int kInputsWithoutMonth = 3000;
-
-bool Empty(const ChiefRow& row) { return row[Name].IsText() && row[Name].Text() == "EMPTY"; }
 
 }  // namespace
 
@@ -38,6 +37,7 @@ void ReignTally::Add(const ReignTally& o) {
   reigns += o.reigns;
   locked += o.locked;
   months += o.months;
+  reached += o.reached;
   longest = std::max(longest, o.longest);
   saves += o.saves;
   loads += o.loads;
@@ -45,13 +45,24 @@ void ReignTally::Add(const ReignTally& o) {
   nearMoneyTop += o.nearMoneyTop;
   topCounter = std::max(topCounter, o.topCounter);
   topMoney = std::max(topMoney, o.topMoney);
+  reignMonths.insert(reignMonths.end(), o.reignMonths.begin(), o.reignMonths.end());
 }
 
-CarefulMonkey::CarefulMonkey(TestGame& t, unsigned seed, int budget)
+double ReignTally::MedianMonths() const {
+  if (reignMonths.empty()) return 0;
+  std::vector<int> m = reignMonths;
+  std::sort(m.begin(), m.end());
+  const std::size_t half = m.size() / 2;
+  return m.size() % 2 ? m[half] : (m[half - 1] + m[half]) / 2.0;
+}
+
+CarefulMonkey::CarefulMonkey(TestGame& t, unsigned seed, int budget, int level)
     : t_(t),
+      judge_(t),
       random_(t, seed, std::numeric_limits<int>::max()),
       rng_(seed),
       budget_(budget),
+      level_(level),
       trace_(std::getenv("ZK_CAREFUL_TRACE") != nullptr) {
   t_.loop.whenIdle = [this] { return Step(); };
 }
@@ -106,77 +117,35 @@ bool CarefulMonkey::Answer(platform::Form& f) {
   if (n == "frmlogo") return forms.ClickForm(f);
   if (n == "frmTop102") return t_.State().RestartArmed && forms.ClickForm(f);  // the viewer waits for the menu
   if (n == "frmStart") {
-    for (int i = Pick(3); i > 0; --i) Click(n, "Command2");
+    // The level button turns Normal, Hard, Easy.
+    const int level = level_ < 0 ? Pick(3) : level_;
+    for (int i = (level + 2) % 3; i > 0; --i) Click(n, "Command2");
     return Click(n, "Command1");
   }
   if (n == "frmName") return t_.Type(n, "Text1", "Careful") && Click(n, "Command3");
-  if (n == "frmRev" || n == "frmGRev" || n == "frmPrRev") return Click(n, "Command2");  // fight
-  if (n == "frmChoose") return ChooseAlly(f);
-  if (n == "frmMes2") return Click(n, Chance(0.9) ? "Command2" : "Command1");  // the ally's terms
-  if (n == "frmShow2") return Click(n, GrantRequest() != Chance(0.1) ? "Command1" : "Command3");
-  if (n == "frmRandom2" || n == "frmAFailed") return Click(n, Chance(0.5) ? "Command1" : "Command2");
-  if (n == "frmPolc" || n == "frmArmyC") return f.Modal() && ChooseChief(f);
+  const GameState& s = t_.State();
+  // Now and then the other answer, so that both ways are played.
+  const bool other = Chance(kOtherAnswer);
+  if (n == "frmRev" || n == "frmGRev" || n == "frmPrRev") return Click(n, careful::Fight(s) ? "Command2" : "Command1");
+  if (n == "frmChoose") {
+    const int ally = careful::StrongestAlly(s, [&](int i) {
+      platform::Control* b = f.Find("Command1", i);
+      return b && forms.AcceptsInput(*b);
+    });
+    return ally > 0 && Click(n, "Command1", ally);
+  }
+  if (n == "frmMes2" || n == "frmAFailed") return Click(n, other ? "Command1" : "Command2");  // "Deal!", try again
+  if (n == "frmShow2") return Click(n, careful::GrantRequest(judge_, s) != other ? "Command1" : "Command3");
+  if (n == "frmRandom2") return Click(n, careful::AcceptOffer(judge_, s) != other ? "Command1" : "Command2");
+  if (n == "frmPolc" || n == "frmArmyC") {
+    const int chief = careful::ChiefToChoose(n == "frmPolc" ? s.PoliceChiefs : s.ArmyChiefs);
+    return f.Modal() && chief > 0 && Click(n, "Label1", chief);
+  }
   std::vector<platform::Control*> buttons;
   for (const auto& c : f.Controls())
     if (c->Click && forms.AcceptsInput(*c)) buttons.push_back(c.get());
   if (!buttons.empty()) return forms.Click(*buttons[Pick(static_cast<int>(buttons.size()))]);
   return f.Click && forms.ClickForm(f);
-}
-
-bool CarefulMonkey::GrantRequest() {
-  // A refusal angers the asking party by 10; a grant changes the parties as
-  // its file says. The parties near trouble count three times.
-  const GameState& s = t_.State();
-  std::optional<EffectFile> file = EffectFile::Read(t_.Path("\\Actions\\M" + std::to_string(s.RequestType)));
-  if (!file) return Chance(0.5);
-  const auto weight = [&](int p) { return s.PartyOpposition[p] >= 45 ? 3 : 1; };
-  double grant = 0;
-  for (int p = Workers; p <= Police; ++p) grant += weight(p) * file->Change(9 + p);
-  return grant <= weight(s.RequestParty) * 10.0;
-}
-
-bool CarefulMonkey::ChooseChief(platform::Form& f) {
-  const ChiefTable& table = f.name == "frmPolc" ? t_.State().PoliceChiefs : t_.State().ArmyChiefs;
-  int best = 0, bestWorth = std::numeric_limits<int>::min();
-  for (int r = 1; r <= 10; ++r) {
-    if (Empty(table[r])) continue;
-    const int ambition = table[r][Ambition].Number();
-    const int worth = table[r][Ability].Number() - (ambition >= 6 ? 100 + ambition : 0);
-    if (worth > bestWorth) best = r, bestWorth = worth;
-  }
-  return best > 0 && Click(f.name, "Label1", best);
-}
-
-bool CarefulMonkey::ChooseAlly(platform::Form& f) {
-  // The cheapest ally sure to beat the rebels, else the strongest.
-  static const int kCheapFirst[] = {Peasants, Workers, Businessmen, Police, Landowners, Industrialists, Army};
-  const GameState& s = t_.State();
-  const auto rank = [](int p) { return static_cast<int>(std::find(std::begin(kCheapFirst), std::end(kCheapFirst), p) - kCheapFirst); };
-  const auto strength = [&](int i) { return s.PartyStrength[s.ButtonParty[i]] + s.PersonalArmy; };
-  int best = 0;
-  for (int i = 1; i < static_cast<int>(s.ButtonParty.size()); ++i) {
-    platform::Control* b = f.Find("Command1", i);
-    if (!b || !t_.game.forms.AcceptsInput(*b)) continue;
-    if (best == 0) {
-      best = i;
-      continue;
-    }
-    const bool wins = strength(i) >= s.RevStrength + 9, bestWins = strength(best) >= s.RevStrength + 9;
-    if (wins != bestWins ? wins : wins ? rank(s.ButtonParty[i]) < rank(s.ButtonParty[best]) : strength(i) > strength(best))
-      best = i;
-  }
-  return best > 0 && Click(f.name, "Command1", best);
-}
-
-std::int64_t CarefulMonkey::Balance() const {
-  GameState c = t_.game.state;
-  c.Expenses[PersonalArmyLine] = static_cast<i32>(std::min<std::int64_t>(
-      std::int64_t{c.PersonalArmyMembers} * 5500, std::numeric_limits<i32>::max()));
-  c.TotalPopulation = PopulationTotal(c);
-  ComputeTaxIncome(c);
-  std::int64_t expenses = 0;
-  for (i32 e : c.Expenses) expenses += e;
-  return std::int64_t{c.TotalTaxIncome} - expenses;
 }
 
 bool CarefulMonkey::PlanMonth() {
@@ -185,125 +154,44 @@ bool CarefulMonkey::PlanMonth() {
     planMonth_ = s.MonthsInPower;
     tried_.clear();
     movesThisMonth_ = 0;
+    bestMoves_ = 0;
   }
-  const std::int64_t balance = Balance();
-  // A refused month: mend the budget, or end a reign that can never pay.
+  // A refused month: bring money in, or end a reign that can never pay.
   if (refusals_ > 0) {
-    if (refusals_ < 10 && std::int64_t{t_.State().Treasury} + balance >= 0) return Proceed();
-    return MendBudget(balance) || Restart();
+    if (refusals_ < 10 && careful::Pays(s)) return Proceed();
+    for (int a : careful::kMoneyActions)
+      if (Once(a)) return true;
+    for (int k : careful::kMoneyTaxes)
+      if (s.TaxRate[k] < 9) return Tax(k, true);
+    return Restart();
   }
   if (++movesThisMonth_ > 40) return Proceed();
   if (Chance(kSaveOrLoadShare)) return SaveOrLoad();
-
-  const auto once = [&](int action, bool when) { return when && Once(action); };
-  if (once(22, s.AmericanOpposition >= 50)) return true;
-  const int growth = std::max(1, (s.PartyOpposition[Workers] + s.PartyOpposition[Peasants] + 25) / 50) + 1 +
-                     (s.PartyPopulation[Prisoners] == 0);
-  if (once(18, s.PartyStrength[Guerrillas] + growth >= 14 && s.WarState == 0)) return true;
-  if (s.PartyPopulation[Prisoners] > 0 && s.PartyStrength[Prisoners] >= 8 &&
-      once(s.PartyOpposition[Police] < 40 && Chance(0.9) ? 20 : 19, true))
-    return true;
-  if (once(14, Ambitious(s.ArmyChiefs))) return true;
-  if (once(13, Ambitious(s.PoliceChiefs))) return true;
-  if (Calm(balance)) return true;
-  if (once(24, s.AidWait == 0 && s.AmericanOpposition < 40)) return true;
-  // A content army or police can do with less.
-  if (once(7, s.PartyOpposition[Army] <= 30 && s.Expenses[ArmyLine] > 14000000)) return true;
-  if (once(9, s.PartyOpposition[Police] <= 20 && s.Expenses[PoliceLine] > 9000000)) return true;
-  const std::int64_t spend = std::max<std::int64_t>(s.TotalExpenses, 1);
-  const std::int64_t after = std::int64_t{s.Treasury} + balance;
-  if (after < spend / 2 && MendBudget(balance)) return true;
-  if (after > 3 * spend) {
-    int angriest = 0;
-    for (int k = Workers; k <= Landowners; ++k)
-      if (s.TaxRate[k] > 1 && !tried_.count(100 + k) && (angriest == 0 || s.PartyOpposition[k] > s.PartyOpposition[angriest]))
-        angriest = k;
-    if (angriest > 0 && s.PartyOpposition[angriest] >= 30) {
-      tried_.insert(100 + angriest);
-      return Tax(angriest, false);
+  if (careful::SackArmyChief(s) && Once(14)) return true;
+  if (careful::SackPoliceChief(s) && Once(13)) return true;
+  if (bestMoves_ < careful::kMovesPerMonth) {
+    double gain = 0;
+    const int move = careful::BestMove(judge_, s, gain);
+    if (move != 0 && gain >= careful::kWorthIt) {
+      ++bestMoves_;
+      if (careful::IsTaxMove(move)) return Tax(careful::TaxParty(move), careful::TaxRaise(move));
+      if (!Act(move)) bestMoves_ = careful::kMovesPerMonth;  // refused: no more this month
+      return true;
     }
+    bestMoves_ = careful::kMovesPerMonth;
   }
-  if (once(16, s.PersonalArmy < 150 && after > 2 * spend)) return true;
-  if (once(17, std::max(s.PartyOpposition[Workers], s.PartyOpposition[Peasants]) >= 20 && after > spend)) return true;
-  if (s.Treasury > 4 * spend && !tried_.count(200)) {
-    tried_.insert(200);
-    return Transfer(s.Treasury - 2 * spend);
+  if (!tried_.count(kBanked)) {
+    tried_.insert(kBanked);
+    if (const std::int32_t spare = careful::ToBank(s)) return Transfer(spare);
   }
   return Proceed();
 }
 
-bool CarefulMonkey::MendBudget(std::int64_t balance) {
-  const GameState& s = t_.State();
-  if (std::int64_t{s.Treasury} + balance >= 0 && refusals_ == 0) return false;
-  // The class that stays calmest after one point more.
-  const auto afterRaise = [&](int k) { return s.PartyOpposition[k] + 2 * (s.TaxRate[k] + 1); };
-  int calmest = 0;
-  for (int k = Workers; k <= Landowners; ++k)
-    if (s.TaxRate[k] < 9 && (calmest == 0 || afterRaise(k) < afterRaise(calmest))) calmest = k;
-  if (calmest > 0 && afterRaise(calmest) <= 50) return Tax(calmest, true);
-  // Cuts that anger a party still calm enough.
-  const struct { int action, party; } kCuts[] = {{1, Workers}, {3, Peasants}, {5, Peasants}, {11, Workers}, {7, Army}, {9, Police}};
-  for (const auto& c : kCuts)
-    if (s.PartyOpposition[c.party] < 40 && Once(c.action)) return true;
-  if (s.IslandsSold < 3 && s.WarState == 0 && Once(15)) return true;
-  if (s.AidWait == 0 && s.AmericanOpposition >= 40 && Once(22)) return true;
-  if (s.AidWait == 0 && Once(24)) return true;
-  if (calmest > 0) return Tax(calmest, true);
-  for (const auto& c : kCuts)
-    if (Once(c.action)) return true;
-  return false;
-}
-
 bool CarefulMonkey::Once(int action) {
-  if (tried_.count(action) || t_.State().ActionDone[action]) return false;
+  if (tried_.count(action) || (action < 24 && t_.State().ActionDone[action])) return false;
   tried_.insert(action);
-  return Act(action);
-}
-
-bool CarefulMonkey::Ambitious(const ChiefTable& chiefs) const {
-  if (chiefs[0][Ambition].Number() < 6) return false;
-  for (int r = 1; r <= 10; ++r)
-    if (!Empty(chiefs[r]) && chiefs[r][Ambition].Number() < 6) return true;
-  return false;
-}
-
-bool CarefulMonkey::Calm(std::int64_t balance) {
-  const GameState& s = t_.State();
-  const bool money = std::int64_t{s.Treasury} + balance > std::max<std::int64_t>(s.TotalExpenses, 1);
-  // A point of tax less; a class close to rising may have more than one.
-  const auto lower = [&](int k) {
-    if (k > Landowners || s.TaxRate[k] <= 1) return false;
-    if (tried_.count(100 + k) && (s.PartyOpposition[k] < 55 || !money)) return false;
-    tried_.insert(100 + k);
-    return Tax(k, false);
-  };
-  // The parties that can revolt or strike, the angriest first.
-  std::vector<int> parties = {Workers, Peasants, Businessmen, Industrialists, Landowners, Army, Police};
-  std::stable_sort(parties.begin(), parties.end(),
-                   [&](int a, int b) { return s.PartyOpposition[a] > s.PartyOpposition[b]; });
-  for (int p : parties) {
-    const int opposition = s.PartyOpposition[p];
-    if (p == Workers || p == Peasants) {
-      if (opposition < 25) continue;
-      if (opposition >= 35 && money && (lower(p) || Once(17))) return true;
-      // Arrests and releases, turn about, while the Businessmen and the
-      // Police (who dislike them) stay calm enough.
-      const bool release = s.PartyPopulation[Prisoners] > 0 && s.ActionDone[21] == 0 && s.PartyOpposition[Police] < 30;
-      if (s.PartyOpposition[Businessmen] < 55 &&
-          (release ? Once(20) : s.AmericanOpposition < 45 && s.PartyStrength[Prisoners] < 8 && Once(21)))
-        return true;
-      if (opposition < 40) continue;
-      if (money && (Once(p == Workers ? 12 : 6) || Once(2) || Once(4))) return true;
-      if (opposition >= 45 && lower(p)) return true;
-    } else if (p == Businessmen && opposition >= 40) {
-      if (lower(p) || (money && Once(17))) return true;
-      if (s.PartyOpposition[Workers] < 30 && Once(11)) return true;
-      if (s.PartyOpposition[Army] < 35 && Once(7)) return true;
-    } else if (opposition >= (p == Police ? 25 : p == Army ? 45 : 40)) {
-      if (p == Army ? Once(8) : p == Police ? Once(10) : lower(p)) return true;
-    }
-  }
-  return false;
+  Act(action);
+  return true;
 }
 
 bool CarefulMonkey::SaveOrLoad() {
@@ -336,8 +224,7 @@ bool CarefulMonkey::SaveOrLoad() {
 bool CarefulMonkey::Act(int action) {
   if (!Click("frmMain", "Label5", 0)) return false;
   Click("frmActions", "Command1", action);
-  if (t_.IsVisible("frmShow")) Click("frmShow", "Command3");
-  return true;
+  return t_.IsVisible("frmShow") && Click("frmShow", "Command3");
 }
 
 bool CarefulMonkey::Tax(int party, bool raise) {
@@ -373,6 +260,7 @@ void CarefulMonkey::AfterInput() {
     inReign_ = true;
     ++tally.reigns;
     reignMonths_ = 0;
+    reignTop_ = s.MonthsInPower;
     reignSteps_ = 0;
     lastMonth_ = s.MonthsInPower;
     nearCounter_ = nearMoney_ = false;
@@ -389,6 +277,7 @@ void CarefulMonkey::AfterInput() {
   if (message.size() > 1) lastMessage_ = message;
   if (s.MonthsInPower == lastMonth_ + 1) ++reignMonths_, reignSteps_ = 0;
   lastMonth_ = s.MonthsInPower;
+  reignTop_ = std::max<int>(reignTop_, s.MonthsInPower);
   for (const std::string& w : watch_.Wrapped(s)) ADD_FAILURE() << "a value wrapped: " << w;
   const std::uint8_t counter = std::max({s.AssassinationAttempts, s.Revolutions, s.PartyAttempts});
   const std::int64_t money = std::max({std::llabs(s.Treasury), std::llabs(s.SwissBankAccount)});
@@ -404,8 +293,12 @@ void CarefulMonkey::AfterInput() {
 
 void CarefulMonkey::EndReign() {
   inReign_ = false;
-  if (trace_) std::printf("reign of %d months, last message: %s\n", reignMonths_, lastMessage_.c_str());
+  if (trace_)
+    std::printf("reign of %d months (in power %d at most), last message: %s\n", reignMonths_, reignTop_,
+                lastMessage_.c_str());
   tally.months += reignMonths_;
+  tally.reached += reignTop_;
+  tally.reignMonths.push_back(reignMonths_);
   tally.longest = std::max(tally.longest, reignMonths_);
   tally.nearCounterTop += nearCounter_;
   tally.nearMoneyTop += nearMoney_;

@@ -1,15 +1,16 @@
 // A monkey that plays long reigns through the game's windows: mostly the moves
-// of a careful president (a budget that pays, quiet guerrillas and prisoners,
-// a content army and police, friendly Americans, sensible answers), now and
-// then a random input, a save or a load. A reign that can never pay for its
-// next month is ended with the restart and counted as locked.
+// and answers of a careful president (the choices of careful/), now and then
+// a random input, a save or a load. A reign that can never pay for its next
+// month is ended with the restart and counted as locked.
 #pragma once
 
 #include <cstdint>
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "careful/Forecast.h"
 #include "game/Monkey.h"
 #include "game/WidthWatch.h"
 #include "support/TestGame.h"
@@ -20,7 +21,8 @@ namespace zk::test {
 struct ReignTally {
   int reigns = 0;
   int locked = 0;       // ended with the restart: no month could be paid any more
-  int months = 0;       // months played, all reigns
+  int months = 0;       // months played, all reigns (a load may play months again)
+  int reached = 0;      // the highest months in power of each reign, summed
   int longest = 0;      // months played in the longest reign
   int saves = 0, loads = 0;
   int nearCounterTop = 0;  // reigns with a byte counter at 230 or more
@@ -28,13 +30,18 @@ struct ReignTally {
   std::uint8_t topCounter = 0;
   std::int64_t topMoney = 0;
 
+  std::vector<int> reignMonths;  // months played, by reign
+
   void Add(const ReignTally& o);
   double MeanMonths() const { return reigns ? static_cast<double>(months) / reigns : 0; }
+  double MedianMonths() const;
+  double MeanReached() const { return reigns ? static_cast<double>(reached) / reigns : 0; }
 };
 
 class CarefulMonkey {
  public:
-  CarefulMonkey(TestGame& t, unsigned seed, int budget);
+  // `level`: the level every game is started at, or -1 for any.
+  CarefulMonkey(TestGame& t, unsigned seed, int budget, int level);
 
   // One input; false when nothing takes input and no timer runs.
   bool Step();
@@ -50,18 +57,11 @@ class CarefulMonkey {
 
   bool SoundMove();
   bool Answer(platform::Form& f);
-  bool GrantRequest();
-  bool ChooseChief(platform::Form& f);
-  bool ChooseAlly(platform::Form& f);
   bool PlanMonth();
-  bool MendBudget(std::int64_t balance);
-  // Soothes the angriest party; false when nothing helps this month.
-  bool Calm(std::int64_t balance);
-  // Takes an action not yet tried this month.
+  // Tries an action not yet tried this month; false when it was.
   bool Once(int action);
-  // A serving chief who may rise, with a calmer candidate to replace him.
-  bool Ambitious(const ChiefTable& chiefs) const;
   bool SaveOrLoad();
+  // An action through the list and its preview; false when it was refused.
   bool Act(int action);
   bool Tax(int party, bool raise);
   bool Transfer(std::int64_t amount);
@@ -69,19 +69,21 @@ class CarefulMonkey {
   bool Restart();
 
   bool Click(const std::string& form, const std::string& control, int index = -1);
-  std::int64_t Balance() const;
   void AfterInput();
   void EndReign();
 
   TestGame& t_;
+  careful::Forecast judge_;
   Monkey random_;
   std::mt19937 rng_;
   int budget_;
+  int level_;
   WidthWatch watch_;
 
   // The reign in play.
   bool inReign_ = false;
   int reignMonths_ = 0;
+  int reignTop_ = 0;
   int reignSteps_ = 0;
   int lastMonth_ = 0;
   bool nearCounter_ = false, nearMoney_ = false;
@@ -92,6 +94,7 @@ class CarefulMonkey {
   int planMonth_ = -1;
   std::set<int> tried_;
   int movesThisMonth_ = 0;
+  int bestMoves_ = 0;  // the careful moves taken this month
   int refusals_ = 0;
   bool savedSlots_[6] = {};
 };

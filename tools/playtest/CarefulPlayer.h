@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "Forecast.h"
+#include "careful/Forecast.h"
 #include "Player.h"
 
 namespace playtest {
@@ -18,14 +18,10 @@ class CarefulPlayer : public Player {
   void Answer(Session& s, platform::Form& dialog) override;
 
  private:
-  Forecast& Judge(Session& s);
-  // The best move and its gain: an action 1..25, or 100 + 10 x class + (0 lower, 1 raise).
-  int BestMove(Session& s, double& gain);
+  zk::careful::Forecast& Judge(Session& s);
   bool Take(Session& s, int move);
-  void SackAmbitiousChiefs(Session& s);
-  void Bank(Session& s);
 
-  std::unique_ptr<Forecast> judge_;
+  std::unique_ptr<zk::careful::Forecast> judge_;
   zk::test::TestGame* of_ = nullptr;
 };
 

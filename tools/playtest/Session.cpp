@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "careful/Forecast.h"
 #include "frame/GameState.h"
 
 namespace playtest {
@@ -92,15 +93,7 @@ void Session::Trace() {
   std::fprintf(stderr, "\n");
 }
 
-std::int64_t BalanceOf(const zk::GameState& s) {
-  std::int64_t income = 0;
-  for (int k = 1; k <= 5; ++k) income += zk::TaxIncomeRule(s, k);
-  std::int64_t spent = 0;
-  for (int k = 0; k <= 9; ++k) spent += k == zk::PersonalArmyLine ? std::int64_t{s.PersonalArmyMembers} * 5500 : s.Expenses[k];
-  return income - spent;
-}
-
-std::int64_t Session::Balance() const { return BalanceOf(t.game.state); }
+std::int64_t Session::Balance() const { return zk::careful::BalanceOf(t.game.state); }
 
 void Session::Watch() {
   if (ended) return;

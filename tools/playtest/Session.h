@@ -52,7 +52,4 @@ class Session {
 // Actions/ (to compare two sets of numbers).
 void PlayWithActions(const std::string& folder);
 
-// The balance that a state would settle at its next month.
-std::int64_t BalanceOf(const zk::GameState& s);
-
 }  // namespace playtest

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "decisions/EffectFile.h"
@@ -13,7 +14,7 @@ namespace zk::test {
 class TestGame;
 }
 
-namespace playtest {
+namespace zk::careful {
 
 class Forecast {
  public:
@@ -39,4 +40,7 @@ class Forecast {
 // The chance to win a civil war with `own` against `rebels`.
 double BattleOdds(int own, int rebels);
 
-}  // namespace playtest
+// The balance that a state would settle at its next month.
+std::int64_t BalanceOf(const zk::GameState& s);
+
+}  // namespace zk::careful

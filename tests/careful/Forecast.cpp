@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "Session.h"
 #include "decisions/Effects.h"
 #include "support/TestGame.h"
 
-namespace playtest {
-
-using namespace zk;
+namespace zk::careful {
 
 namespace {
 
@@ -149,6 +146,14 @@ double Forecast::Value(const GameState& s) const {
   return v;
 }
 
+std::int64_t BalanceOf(const GameState& s) {
+  std::int64_t income = 0;
+  for (int k = 1; k <= 5; ++k) income += TaxIncomeRule(s, k);
+  std::int64_t spent = 0;
+  for (int k = 0; k <= 9; ++k) spent += k == PersonalArmyLine ? std::int64_t{s.PersonalArmyMembers} * 5500 : s.Expenses[k];
+  return income - spent;
+}
+
 double BattleOdds(int own, int rebels) {
   const int mine = own > rebels ? 15 : 10, theirs = own > rebels ? 10 : 15;
   int wins = 0;
@@ -157,4 +162,4 @@ double BattleOdds(int own, int rebels) {
   return static_cast<double>(wins) / (mine * theirs);
 }
 
-}  // namespace playtest
+}  // namespace zk::careful
