@@ -28,7 +28,7 @@ void FolderWatch::Add(const std::string& folder) {
 }
 
 bool FolderWatch::Changed() {
-  if (fd_ < 0) return false;
+  if (fd_ < 0 || !ready_.Fired()) return false;
   bool changed = false;
   alignas(inotify_event) char buf[4096];
   while (::read(fd_, buf, sizeof buf) > 0) changed = true;

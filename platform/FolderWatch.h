@@ -6,6 +6,8 @@
 #include <string>
 #include <unordered_set>
 
+#include "platform/ReadySignal.h"
+
 namespace platform {
 
 class FolderWatch {
@@ -25,6 +27,7 @@ class FolderWatch {
  private:
   void Stop();
   int fd_ = -1;
+  ReadySignal ready_{fd_};  // spares the read while nothing changed
   std::unordered_set<std::string> folders_;
 };
 
