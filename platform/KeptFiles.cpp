@@ -26,7 +26,8 @@ std::string FolderOf(const std::string& path) {
 bool KeptFiles::Unchanged(Entry& e, const std::string& path) {
   if (watch_.Changed()) ++round_;
   const std::int64_t at = MonotonicNs();
-  if (e.value && e.settled && e.watchedIn == round_ && at - e.stampedAtNs < kRestampNs) return true;
+  const bool vouched = e.watchedIn == round_ && watch_.Working() && at - e.stampedAtNs < kRestampNs;
+  if (e.value && e.settled && vouched) return true;
   // Watched before the stamp is taken: a change meanwhile is seen next time.
   e.watchedIn = watch_.Add(FolderOf(path)) ? round_ : 0;
   e.stampedAtNs = at;
