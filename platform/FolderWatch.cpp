@@ -7,7 +7,13 @@
 
 namespace platform {
 
-FolderWatch::FolderWatch() : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+namespace {
+constexpr std::uint32_t kEntries = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+constexpr std::uint32_t kContents = IN_MODIFY | IN_ATTRIB;
+}  // namespace
+
+FolderWatch::FolderWatch(What what)
+    : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), mask_(what == What::Entries ? kEntries : kEntries | kContents) {}
 
 FolderWatch::~FolderWatch() { Stop(); }
 
@@ -16,19 +22,20 @@ void FolderWatch::Stop() {
   fd_ = -1;
 }
 
-void FolderWatch::Add(const std::string& folder) {
-  if (fd_ < 0 || folders_.count(folder)) return;
-  constexpr std::uint32_t kMask = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
-  if (::inotify_add_watch(fd_, folder.c_str(), kMask | IN_ONLYDIR) < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return;  // nothing there to watch yet
+bool FolderWatch::Add(const std::string& folder) {
+  if (fd_ < 0) return false;
+  if (folders_.count(folder)) return true;
+  if (::inotify_add_watch(fd_, folder.c_str(), mask_ | IN_ONLYDIR) < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return false;  // nothing there to watch yet
     Stop();  // a folder that cannot be watched could change unseen
-    return;
+    return false;
   }
   folders_.insert(folder);
+  return true;
 }
 
 bool FolderWatch::Changed() {
-  if (fd_ < 0) return false;
+  if (fd_ < 0 || !ready_.Fired()) return false;
   bool changed = false;
   alignas(inotify_event) char buf[4096];
   while (::read(fd_, buf, sizeof buf) > 0) changed = true;

@@ -109,18 +109,20 @@ void Timer::Fire() { forms_.Tick(*this); }
 
 Forms::~Forms() {
   depth_ = 1;  // no handler may run while the forms go
+  byName_.clear();
   forms_.clear();
   unloaded_.clear();
 }
 
 Form* Forms::Find(const std::string& name) const {
-  auto it = forms_.find(name);
-  return it == forms_.end() ? nullptr : it->second.get();
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
 }
 
 Form& Forms::Adopt(std::unique_ptr<Form> form) {
   Form& f = *form;
   forms_[f.name] = std::move(form);
+  byName_[f.name] = &f;
   f.Form_Load();
   return f;
 }
@@ -133,6 +135,7 @@ void Forms::Unload(const std::string& name) {
   auto it = forms_.find(name);
   if (it == forms_.end()) return;
   it->second->Hide();
+  byName_.erase(it->first);
   unloaded_.push_back(std::move(it->second));
   forms_.erase(it);
   if (depth_ == 0) FlushUnloaded();

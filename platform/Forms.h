@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/EventLoop.h"
@@ -69,6 +70,7 @@ class Forms {
 
   EventLoop& loop_;
   std::map<std::string, std::unique_ptr<Form>> forms_;
+  std::unordered_map<std::string, Form*> byName_;  // the same forms, for Find
   std::vector<std::unique_ptr<Form>> unloaded_;  // kept alive until handlers return
   FormsObserver* observer_ = nullptr;
   int depth_ = 0;

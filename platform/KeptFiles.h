@@ -2,8 +2,11 @@
 // as the file's stamp is the one it had when it was read, and the file is
 // read again as soon as it is edited, replaced, removed or comes back. A file
 // touched a moment ago is read at every use until its stamp has settled.
+// While its folder is watched and nothing in it changed, a settled file's
+// stamp is taken again only once a second.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +16,7 @@
 #include <unordered_map>
 
 #include "platform/FileStamp.h"
+#include "platform/FolderWatch.h"
 
 namespace platform {
 
@@ -53,12 +57,16 @@ class KeptFiles {
   struct Entry {
     FileStamp stamp;
     bool settled = false;
+    std::uint64_t watchedIn = 0;  // the watch's round the stamp was taken in; 0: not watched
+    std::int64_t stampedAtNs = 0;
     std::shared_ptr<const void> value;
   };
   // Whether the entry's value may be given again; if not, the entry takes
   // the file's stamp of now, to be read.
-  static bool Unchanged(Entry& e, const std::string& path);
+  bool Unchanged(Entry& e, const std::string& path);
   std::unordered_map<std::type_index, std::unordered_map<std::string, Entry>> entries_;
+  FolderWatch watch_{FolderWatch::What::EntriesAndContents};
+  std::uint64_t round_ = 1;  // grows each time a watched folder changed
 };
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Desktop benchmarks: start-up (exec to the logo's first frame, peak RSS,
 # shared objects) of the game against a bare Qt window under Xvfb and
-# offscreen, then click to rendered frame against a bare Qt button.
+# offscreen, then click to rendered frame against a bare Qt button, then
+# peak RSS over a 150-month reign against a bare Qt window.
 #   scripts/bench-startup.sh [--pairs N] [--clicks N]
 # Figures only: nothing here passes or fails on them.
 set -euo pipefail
@@ -16,7 +17,8 @@ while [ $# -gt 0 ]; do
   esac
 done
 cmake --preset default >/dev/null
-cmake --build --preset default -j6 --target zemkolvar zk_bare_window zk_text_window zk_click_bench >/dev/null
+cmake --build --preset default -j6 --target zemkolvar zk_bare_window zk_text_window zk_click_bench zk_reign_rss >/dev/null
 bin=build/bin
 python3 bench/desktop/startup.py "$bin/zemkolvar" "$bin/zk_bare_window" --text "$bin/zk_text_window" --pairs "$pairs"
 "$bin/zk_click_bench" --clicks "$clicks"
+"$bin/zk_reign_rss" --months 150

@@ -98,3 +98,22 @@ TEST_F(KeptFilesTest, ValueHeldStaysWhenTheFileIsReadAgain) {
   EXPECT_EQ(*files.Get(path, read), 6u);
   EXPECT_EQ(*held, 3u);
 }
+
+// A folder above the file's own swapped for another reaches no watch of the
+// file's folder; the file is still looked at again within a second.
+TEST_F(KeptFilesTest, FolderAboveSwappedIsSeenWithinASecond) {
+  const fs::path up = dir / "up";
+  fs::create_directories(up / "sub");
+  path = (up / "sub" / "file").string();
+  Write("old");
+  Age();
+  ASSERT_EQ(Get(), "old");
+  fs::rename(up, dir / "gone");
+  fs::create_directories(up / "sub");
+  Write("new");
+  Age();
+  const auto start = std::chrono::steady_clock::now();
+  while (Get() == "old" && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+    ::usleep(50'000);
+  EXPECT_EQ(Get(), "new");
+}

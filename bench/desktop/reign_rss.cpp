@@ -1,0 +1,117 @@
+// Peak RSS over a reign in the game's real renderer (Qt offscreen), against
+// the peak RSS of a bare Qt window at its first frame. The months are a calm
+// reign on the simulated loop (see CalmReign.h), each window drawn as it
+// comes up.
+//
+//   zk_reign_rss [--months N]
+#include <QApplication>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "CalmReign.h"
+#include "frame/Game.h"
+#include "platform/DeferredWavePlayer.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Random.h"
+#include "platform/SimulatedLoop.h"
+#include "platform/desktop/Fonts.h"
+#include "platform/desktop/QtDisplay.h"
+#include "platform/desktop/QtDocuments.h"
+#include "platform/desktop/QtScreen.h"
+#include "platform/desktop/ScreenView.h"
+#include "platform/desktop/WaveModule.h"
+
+namespace {
+
+long PeakRssKib() {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  return 0;
+}
+
+// The bare window's peak RSS at its first frame, as it reports it; 0 when
+// it cannot be run.
+long BareWindowRssKib(const std::string& program) {
+  int out[2];
+  if (::pipe(out) != 0) return 0;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(out[1], 2);
+    ::close(out[0]);
+    ::setenv("ZK_FIRST_FRAME", "exit", 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  std::string text;
+  char buf[512];
+  for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  const std::size_t at = text.find("rss-kib ");
+  return at == std::string::npos ? 0 : std::strtol(text.c_str() + at + 8, nullptr, 10);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  int months = 150;
+  for (int i = 1; i + 1 < argc; i += 2)
+    if (std::string(argv[i]) == "--months") months = std::max(1, std::atoi(argv[i + 1]));
+  const std::string programFolder = platform::ProgramFolder::OfExecutable();
+
+  long atFirstFrame = 0, afterReign = 0;
+  {
+    QApplication app(argc, argv);
+    platform::InstallFonts();
+    platform::SimulatedLoop loop;
+    platform::ScreenView view(loop);
+    platform::QtDisplay display(view);
+    platform::QtDocuments documents;
+    platform::ClockRandom random;
+    platform::DeferredWavePlayer waves;
+    waves.Start([&] { return platform::LoadWaveModule(programFolder + "/" + platform::kWaveModule, "Zem Kolvar"); });
+    zk::Game game(zk::Platform{loop, waves, display, documents, random, programFolder, programFolder});
+    platform::QtScreen screen(game.forms);
+    game.forms.SetObserver(&screen);
+    view.Embed(screen.Widget());
+    display.ShowWindowed();
+    zk::bench::CalmReign reign(game, loop);
+    reign.onStep = [] { QCoreApplication::processEvents(); };
+    screen.Sync();
+    QCoreApplication::processEvents();
+    waves.WaitReady();
+    atFirstFrame = PeakRssKib();
+    for (int m = 0; m < months; ++m) reign.Month(true);
+    afterReign = PeakRssKib();
+    game.forms.SetObserver(nullptr);
+  }
+
+  std::vector<long> bare;
+  for (int i = 0; i < 3; ++i) bare.push_back(BareWindowRssKib(programFolder + "/zk_bare_window"));
+  std::sort(bare.begin(), bare.end());
+  const long reference = bare[1];
+  std::printf("peak RSS, Qt offscreen, a reign of %d months with the look round each month\n", months);
+  std::printf("  the game, first frame            %7.1f MiB\n", atFirstFrame / 1024.0);
+  std::printf("  the game, after %4d months       %7.1f MiB\n", months, afterReign / 1024.0);
+  if (reference > 0)
+    std::printf("  reference: a bare Qt window      %7.1f MiB   ratio %.2fx (goal <= 1.5x)\n", reference / 1024.0,
+                static_cast<double>(afterReign) / static_cast<double>(reference));
+  else
+    std::printf("  reference: zk_bare_window could not be run\n");
+  return 0;
+}
