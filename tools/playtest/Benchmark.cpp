@@ -63,6 +63,7 @@ Reign PlayReign(Player& player, Difficulty level, std::uint64_t seed, int cap, c
   Reign r;
   int refusals = 0;
   bool forced = first == nullptr;
+  int stop = cap;
   for (int step = 0;; ++step) {
     s.Watch();
     if (s.Over()) break;
@@ -84,11 +85,12 @@ Reign PlayReign(Player& player, Difficulty level, std::uint64_t seed, int cap, c
       playing->Answer(s, *d);
       continue;
     }
-    if (s.S().MonthsInPower >= cap) { s.end = End::Alive; break; }
+    if (s.S().MonthsInPower >= stop) { s.end = End::Alive; break; }
     if (!forced && s.S().MonthsInPower >= first->atMonth && (!first->when || first->when(s.S()))) {
       forced = true;
       if (first->action != 0 && !s.Act(first->action)) break;
       if (taken) *taken = true;
+      if (first->horizon > 0) stop = std::min(cap, s.S().MonthsInPower + first->horizon);
       s.t.random.Seed(first->reseed);
       playing = &player;
       refusals = 0;

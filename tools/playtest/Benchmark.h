@@ -31,13 +31,15 @@ struct FirstMove {
   int action = 0;  // 0: none, the careful player's own month
   std::uint64_t reseed = 0;
   std::function<bool(const zk::GameState&)> when;
+  int horizon = 0;  // months played after the move (0: to the cap)
 };
 
 struct Options {
   int reigns = 100;
   int cap = 240;  // months: a reign still going then is "alive at the cap"
-  int states = 44;  // sampled states for the first moves: each situation twice
-  int repeats = 10;  // reigns played on from each state and move, the same draws for every move
+  int states = 66;  // sampled states for the first moves: each situation three times
+  int repeats = 20;  // reigns played on from each state and move, the same draws for every move
+  int horizon = 12;  // months played on after a first move (0: to the cap)
   int stateJobs = 1;  // processes sharing a level's sampled states
 };
 

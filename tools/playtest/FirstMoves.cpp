@@ -1,6 +1,8 @@
 // Each action as a first move: from sampled states, every action is forced,
 // the draws after it are reseeded the same way for every move (so two moves
-// differ only by what they did), and careful play goes on, R reigns each.
+// differ only by what they did), and careful play goes on for a horizon of
+// months, R reigns each. Beyond a year one move's worth drowns in the rest
+// of the reign: ten reigns to the end differed by tens of months whatever the move.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,7 +23,7 @@ namespace {
 
 constexpr int kMoves = 26;  // 0 none, 1..25 (no 23)
 // Months between the best and the worst first move of a state that make the choice matter.
-constexpr double kMatters = 1.0;
+constexpr double kMatters = 0.5;
 
 enum Way { Careful, ProceedOnly, Random };
 enum Threat { NoThreat, LowTreasury, StrongGuerrillas, FullPrisons, AmbitiousChief, AngryAmericans, RevoltNear, kThreats };
@@ -33,7 +35,7 @@ bool Near(Threat t, const GameState& s) {
     case NoThreat: return true;
     case LowTreasury: return s.Treasury < 15000000;
     case StrongGuerrillas: return s.PartyStrength[Guerrillas] >= 16;
-    case FullPrisons: return s.PartyPopulation[Prisoners] > 0 && s.PartyStrength[Prisoners] >= 9;
+    case FullPrisons: return s.PartyPopulation[Prisoners] > 0 && s.PartyStrength[Prisoners] >= 5;
     case AmbitiousChief: return s.ArmyChiefs[0][Ambition].Number() >= 6 || s.PoliceChiefs[0][Ambition].Number() >= 6;
     case AngryAmericans: return s.AmericanOpposition >= 55;
     case RevoltNear:
@@ -83,7 +85,7 @@ StateResult PlayState(Difficulty level, int i, const Options& o) {
       ProceedOnlyPlayer proceed;
       RandomPlayer random(static_cast<unsigned>(seed));
       Player* leadIn = sit.way == Careful ? nullptr : sit.way == ProceedOnly ? static_cast<Player*>(&proceed) : &random;
-      FirstMove m{sit.at, a, 777 + 31ULL * k + seed, nullptr};
+      FirstMove m{sit.at, a, 777 + 31ULL * k + seed, nullptr, o.horizon};
       if (sit.threat != NoThreat) m.when = [t = sit.threat](const GameState& s) { return Near(t, s); };
       bool taken = false;
       const Reign reign = PlayReign(p, level, seed, o.cap, &m, &taken, leadIn);
@@ -244,9 +246,9 @@ std::string FirstMoveTable(Difficulty level, const Options& o) {
   std::sort(margins.begin(), margins.end());
   char head[256];
   std::snprintf(head, sizeof head,
-                "first move (then careful play), %d of %d states reached x %d reigns; margin of the best move over "
-                "the next, months: median %.1f, p10 %.1f\n",
-                reached, o.states, o.repeats, margins.empty() ? 0 : margins[margins.size() / 2],
+                "first move (then careful play for %d months), %d of %d states reached x %d reigns; margin of the best "
+                "move over the next, months: median %.2f, p10 %.2f\n",
+                o.horizon, reached, o.states, o.repeats, margins.empty() ? 0 : margins[margins.size() / 2],
                 margins.empty() ? 0 : margins[margins.size() / 10]);
   std::string out = head;
   out += "  states by threat near:";
