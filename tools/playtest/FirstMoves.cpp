@@ -183,11 +183,11 @@ double PairedError(const std::vector<double>& a, const std::vector<double>& b) {
   return std::sqrt(var / static_cast<double>(n));
 }
 
-// Per action: states open to it; best by months; best by a clear margin
+// Per action: states open to it; best by months (ties included); best alone; best by a clear margin
 // (ahead of the next move by more than twice the paired standard error);
 // best by the points the top ten would give; mean months; mean loss.
 struct Tally {
-  int states = 0, best = 0, clear = 0, bestScore = 0;
+  int states = 0, best = 0, sole = 0, clear = 0, bestScore = 0;
   double loss = 0, months = 0, score = 0;
 };
 
@@ -217,6 +217,7 @@ double Judge(const StateResult& r, const std::array<std::vector<double>, kMoves>
       t.months += mean[a];
       t.loss += best - mean[a];
       if (counts && mean[a] >= best) ++t.best;
+      if (counts && a == top && margin > 0) ++t.sole;
       if (counts && a == top && second >= 0 && margin > 2 * PairedError(value[top], value[second])) ++t.clear;
     } else {
       t.score += mean[a];
@@ -254,12 +255,12 @@ std::string FirstMoveTable(Difficulty level, const Options& o) {
   out += "  states by threat near:";
   for (int t = 0; t < kThreats; ++t)
     out += std::string(" ") + (t ? kThreatNames[t] : "none") + " " + std::to_string(threatStates[t]) + ";";
-  out += "\n  action  states  best in  clear  mean months  loss vs best  best by score  mean score\n";
+  out += "\n  action  states  best in  alone  clear  mean months  loss vs best  best by score  mean score\n";
   auto row = [&](const std::string& name, const Tally& t) {
     char line[200];
     const double n = std::max(1, t.states);
-    std::snprintf(line, sizeof line, "  %-6s  %6d  %7d  %5d  %11.1f  %12.1f  %13d  %10.0f\n", name.c_str(), t.states,
-                  t.best, t.clear, t.months / n, t.loss / n, t.bestScore, t.score / n);
+    std::snprintf(line, sizeof line, "  %-6s  %6d  %7d  %5d  %5d  %11.1f  %12.1f  %13d  %10.0f\n", name.c_str(),
+                  t.states, t.best, t.sole, t.clear, t.months / n, t.loss / n, t.bestScore, t.score / n);
     out += line;
   };
   row("none", tally[0]);
