@@ -5,9 +5,6 @@
 #include <cstdio>
 #include <set>
 
-#include "CarefulPlayer.h"
-#include "ProceedOnlyPlayer.h"
-#include "RandomPlayer.h"
 #include "platform/Forms.h"
 #include "scores/ReignScore.h"
 
@@ -17,11 +14,8 @@ using namespace zk;
 
 namespace {
 
-constexpr int kActions[24] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25};
 constexpr int kGiveUpRefusals = 30;
 constexpr int kStepLimit = 200000;
-// Months between the best and the worst first move of a state that make the choice matter.
-constexpr double kMatters = 1.0;
 
 // The windows the player opens himself; every other one that takes input
 // is a dialog that waits for an answer (the war report needs none).
@@ -69,6 +63,7 @@ Reign PlayReign(Player& player, Difficulty level, std::uint64_t seed, int cap, c
   Reign r;
   int refusals = 0;
   bool forced = first == nullptr;
+  int stop = cap;
   for (int step = 0;; ++step) {
     s.Watch();
     if (s.Over()) break;
@@ -90,11 +85,12 @@ Reign PlayReign(Player& player, Difficulty level, std::uint64_t seed, int cap, c
       playing->Answer(s, *d);
       continue;
     }
-    if (s.S().MonthsInPower >= cap) { s.end = End::Alive; break; }
-    if (!forced && s.S().MonthsInPower >= first->atMonth) {
+    if (s.S().MonthsInPower >= stop) { s.end = End::Alive; break; }
+    if (!forced && s.S().MonthsInPower >= first->atMonth && (!first->when || first->when(s.S()))) {
       forced = true;
       if (first->action != 0 && !s.Act(first->action)) break;
       if (taken) *taken = true;
+      if (first->horizon > 0) stop = std::min(cap, s.S().MonthsInPower + first->horizon);
       s.t.random.Seed(first->reseed);
       playing = &player;
       refusals = 0;
@@ -110,6 +106,7 @@ Reign PlayReign(Player& player, Difficulty level, std::uint64_t seed, int cap, c
   r.months = s.S().MonthsInPower;
   r.end = s.end;
   r.score = ReignScore(s.S()) / 100000.0;
+  r.placing = r.end == End::Fled || r.end == End::Alive ? r.score : 0;
   r.used = s.used;
   return r;
 }
@@ -149,85 +146,6 @@ std::string PlayerTable(const std::string& name, const PlayerMaker& make, Diffic
   for (int a : kActions)
     if (used[a] > 0) out += " " + std::to_string(a) + ":" + OneDecimal(used[a] / n);
   return out + "\n";
-}
-
-std::string FirstMoveTable(Difficulty level, const Options& o) {
-  // Per action: states where it could be taken, where it was best, the summed
-  // loss against the best move of the state, and the summed months.
-  struct Tally {
-    int states = 0, best = 0;
-    double loss = 0, months = 0;
-  };
-  std::array<Tally, 26> tally{};
-  Tally none;
-  // Careful play reaches later months than the other two.
-  static const int kCarefulMonths[4] = {3, 6, 10, 16};
-  static const int kOtherMonths[4] = {2, 1, 3, 2};
-  for (int i = 0; i < o.states; ++i) {
-    const std::uint64_t seed = 5000 + i + 100000ULL * level;
-    const int way = i % 3;  // 0 careful, 1 proceed only, 2 random
-    const int at = way == 0 ? kCarefulMonths[(i / 3) % 4] : kOtherMonths[(i / 3) % 4];
-    std::array<double, 26> mean{};
-    std::array<bool, 26> open{};
-    double own = 0;
-    bool reached = true;
-    for (int a = 0; a <= 25; ++a) {
-      if (a == 23) continue;
-      double sum = 0;
-      bool ok = true;
-      for (int k = 0; k < o.repeats && ok; ++k) {
-        CarefulPlayer p;
-        ProceedOnlyPlayer proceed;
-        RandomPlayer random(static_cast<unsigned>(seed));
-        Player* leadIn = way == 0 ? nullptr : way == 1 ? static_cast<Player*>(&proceed) : &random;
-        FirstMove m{at, a, 777 + 31ULL * k + seed};
-        bool taken = false;
-        const Reign r = PlayReign(p, level, seed, o.cap, &m, &taken, leadIn);
-        if (!taken) ok = false;
-        sum += r.months;
-      }
-      if (a == 0) {
-        if (!ok) { reached = false; break; }
-        own = sum / o.repeats;
-        continue;
-      }
-      open[a] = ok;
-      mean[a] = sum / o.repeats;
-    }
-    if (!reached) continue;
-    double best = own, worst = own;
-    for (int a : kActions)
-      if (open[a]) {
-        best = std::max(best, mean[a]);
-        worst = std::min(worst, mean[a]);
-      }
-    // Best: no move did better, in a state where the choice mattered.
-    const bool matters = best - worst >= kMatters;
-    ++none.states;
-    none.months += own;
-    none.loss += best - own;
-    if (matters && own >= best) ++none.best;
-    for (int a : kActions) {
-      if (!open[a]) continue;
-      Tally& t = tally[a];
-      ++t.states;
-      t.months += mean[a];
-      t.loss += best - mean[a];
-      if (matters && mean[a] >= best) ++t.best;
-    }
-  }
-  std::string out = "first move (then careful play), " + std::to_string(none.states) + " states x " +
-                    std::to_string(o.repeats) + " reigns:\n  action  states  best in  mean months  loss vs best\n";
-  auto row = [&](const std::string& name, const Tally& t) {
-    char line[160];
-    const double n = std::max(1, t.states);
-    std::snprintf(line, sizeof line, "  %-6s  %6d  %7d  %11.1f  %12.1f\n", name.c_str(), t.states, t.best, t.months / n,
-                  t.loss / n);
-    out += line;
-  };
-  row("none", none);
-  for (int a : kActions) row(std::to_string(a), tally[a]);
-  return out;
 }
 
 }  // namespace playtest

@@ -13,25 +13,34 @@
 
 namespace playtest {
 
+// The numbers of the 24 actions (there is no 23).
+inline constexpr int kActions[24] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25};
+
 struct Reign {
   int months = 0;
   End end = End::Alive;
   double score = 0;  // points
+  double placing = 0;  // points the top ten places it by: nothing for a president who did not survive
   std::array<int, 26> used{};
 };
 
 // A move forced on the careful player at a month, the draws after it reseeded.
+// With `when`, the first month from `atMonth` on whose state it accepts.
 struct FirstMove {
   int atMonth = 0;
   int action = 0;  // 0: none, the careful player's own month
   std::uint64_t reseed = 0;
+  std::function<bool(const zk::GameState&)> when;
+  int horizon = 0;  // months played after the move (0: to the cap)
 };
 
 struct Options {
   int reigns = 100;
   int cap = 240;  // months: a reign still going then is "alive at the cap"
-  int states = 45;  // sampled states for the first moves
-  int repeats = 3;  // reigns played on from each state and move
+  int states = 66;  // sampled states for the first moves: each situation three times
+  int repeats = 20;  // reigns played on from each state and move, the same draws for every move
+  int horizon = 12;  // months played on after a first move (0: to the cap)
+  int stateJobs = 1;  // processes sharing a level's sampled states
 };
 
 // Plays one reign; `taken` tells whether the forced move was taken.
@@ -45,7 +54,9 @@ using PlayerMaker = std::function<std::unique_ptr<Player>(std::uint64_t seed)>;
 std::string PlayerTable(const std::string& name, const PlayerMaker& make, zk::Difficulty level, const Options& o);
 std::string TableHeading();
 // Per action its value as a first move from sampled states: reached by
-// careful play, by pressing only Proceed or by random play, in turn.
+// careful, proceed-only or random play at a month, or at the first month a
+// threat is near (low treasury, strong guerrillas, full prisons, an
+// ambitious chief, angry Americans, a party close to revolt).
 std::string FirstMoveTable(zk::Difficulty level, const Options& o);
 
 }  // namespace playtest

@@ -2,10 +2,11 @@
 // table per level for tuning the game's data.
 //
 //   zk_playtest [--reigns N] [--levels easy,normal,hard] [--players proceed,random,careful,manual]
-//               [--states S] [--repeats R] [--no-first-moves] [--cap MONTHS] [--jobs J]
+//               [--states S] [--repeats R] [--horizon H] [--state-jobs K] [--no-first-moves] [--cap MONTHS] [--jobs J]
 //               [--actions FOLDER]   (play with these effect and terms files instead)
 //
-// Each level and player runs in a process of its own, at most J at a time.
+// Each level and player runs in a process of its own, at most J at a time;
+// a level's first moves share its states among K more (J x K at most).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,7 +66,7 @@ std::string Run(const Task& task, const Options& o) {
 [[noreturn]] void Usage() {
   std::fprintf(stderr,
                "usage: zk_playtest [--reigns N] [--levels easy,normal,hard] [--players proceed,random,careful,manual]\n"
-               "                   [--states S] [--repeats R] [--no-first-moves] [--cap MONTHS] [--jobs J]\n"
+               "                   [--states S] [--repeats R] [--horizon H] [--state-jobs K] [--no-first-moves] [--cap MONTHS] [--jobs J]\n"
                "                   [--actions FOLDER]\n");
   std::exit(2);
 }
@@ -88,7 +89,9 @@ int main(int argc, char** argv) {
     else if (a == "--levels") levels = Split(next());
     else if (a == "--players") players = Split(next());
     else if (a == "--states") o.states = std::atoi(next().c_str());
-    else if (a == "--repeats") o.repeats = std::atoi(next().c_str());
+    else if (a == "--repeats") o.repeats = std::max(1, std::atoi(next().c_str()));
+    else if (a == "--horizon") o.horizon = std::max(0, std::atoi(next().c_str()));
+    else if (a == "--state-jobs") o.stateJobs = std::atoi(next().c_str());
     else if (a == "--cap") o.cap = std::atoi(next().c_str());
     else if (a == "--jobs") jobs = std::max(1, std::atoi(next().c_str()));
     else if (a == "--no-first-moves") firstMoves = false;
