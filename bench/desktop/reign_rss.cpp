@@ -91,7 +91,11 @@ int main(int argc, char** argv) {
     view.Embed(screen.Widget());
     display.ShowWindowed();
     zk::bench::CalmReign reign(game, loop);
-    reign.onStep = [] { QCoreApplication::processEvents(); };
+    reign.onStep = [] {
+      QCoreApplication::processEvents();
+      // The game's own loops drop the widgets of unloaded forms; processEvents alone does not.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
     screen.Sync();
     QCoreApplication::processEvents();
     waves.WaitReady();

@@ -108,8 +108,8 @@ ControlView::Look ControlView::LookOf(const Control& c, bool live) {
 void ControlView::Apply(const Control& control, bool live, QPoint origin) {
   if (!widget_) return;
   const Look look = LookOf(control, live);
-  if (drawn_ && look == last_) return;
-  const bool pictureChanged = !drawn_ || look.picture != last_.picture;
+  if (drawn_ && !released_ && look == last_) return;
+  const bool pictureChanged = !drawn_ || released_ || look.picture != last_.picture;
   const bool fontChanged = !drawn_ || look.fontName != last_.fontName || look.fontSize != last_.fontSize ||
                            look.fontBold != last_.fontBold;
   if (fontChanged) widget_->setFont(GameFont(control.font));
@@ -137,6 +137,18 @@ void ControlView::Apply(const Control& control, bool live, QPoint origin) {
   widget_->setVisible(look.visible);
   last_ = look;
   drawn_ = true;
+  released_ = false;
+}
+
+void ControlView::ReleasePicture() {
+  if (!widget_ || !drawn_ || released_ || last_.picture.empty()) return;
+  if (kind_ == ControlKind::Image)
+    static_cast<PictureWidget*>(widget_.data())->SetPicture(QPixmap());
+  else if (kind_ == ControlKind::CommandButton)
+    static_cast<CommandButtonWidget*>(widget_.data())->SetPicture(QPixmap());
+  else
+    return;
+  released_ = true;
 }
 
 void ControlView::ApplyColours(const Look& look) {

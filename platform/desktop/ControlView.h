@@ -24,6 +24,9 @@ class ControlView : public QObject {
   QWidget* Widget() const { return widget_; }
   // A visible text box that takes input, to be given the keyboard.
   bool WantsFocus() const;
+  // Lets go of the control's picture while its form is hidden; the next
+  // Apply takes it again.
+  void ReleasePicture();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,6 +62,7 @@ class ControlView : public QObject {
   QPointer<QWidget> widget_;
   Look last_;
   bool drawn_ = false;
+  bool released_ = false;  // the picture was let go of
   bool pressed_ = false;  // the left button went down on this control
 };
 

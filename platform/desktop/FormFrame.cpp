@@ -25,6 +25,7 @@ void FormFrame::Apply(const Form& form, const Forms& forms) {
   const bool wasShown = !isHidden();
   if (!form.Visible()) {
     hide();
+    if (wasShown) ReleasePictures();
     return;
   }
   if (form.Maximized)
@@ -79,6 +80,12 @@ void FormFrame::ShowPicture() {
   });
   picture_ = later ? QPixmap() : LoadPicture(path);
   update();
+}
+
+void FormFrame::ReleasePictures() {
+  picturePath_.clear();
+  picture_ = QPixmap();
+  for (auto& [control, view] : views_) view->ReleasePicture();
 }
 
 QWidget* FormFrame::WidgetOf(const Control& control) const {

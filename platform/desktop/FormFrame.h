@@ -34,6 +34,8 @@ class FormFrame : public QWidget {
 
  private:
   void ShowPicture();
+  // A hidden form holds no pictures: they are taken again when it shows.
+  void ReleasePictures();
 
   const FormKey key_;
   ModelInput& input_;

@@ -99,9 +99,17 @@ std::optional<QImage> TakeReadAhead(const QString& file, const QString& version)
   return ToImage(r->decoded);
 }
 
+// Hidden forms hold no pictures, so the cache only spares a decode when a
+// form shows again; a full-screen picture still fits.
+void LimitCache() {
+  static const bool limited = (QPixmapCache::setCacheLimit(2048), true);
+  (void)limited;
+}
+
 }  // namespace
 
 QPixmap LoadPicture(const std::string& path) {
+  LimitCache();
   if (path.empty()) return {};
   const QString file = ToQt(path);
   const QFileInfo info(file);

@@ -2,18 +2,24 @@
 // player's input to the forms' gate.
 #include "platform/desktop/QtScreen.h"
 
+#include <QDir>
 #include <QGraphicsView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "RendererFixture.h"
 #include "platform/desktop/Fonts.h"
+#include "platform/desktop/Pictures.h"
 #include "platform/desktop/QtText.h"
 #include "platform/desktop/ScreenView.h"
 
@@ -350,6 +356,33 @@ TEST_F(Renderer, WhatTheWindowShowsAfterAChangeIsAWholeRedraw) {
       EXPECT_EQ(differ, 0) << text;
     }
   }
+}
+
+TEST_F(Renderer, AHiddenFormLetsGoOfItsPicturesAndShowsThemAgain) {
+  const std::string path = (QDir::tempPath() + QString("/zk-hidden-%1.png").arg(::getpid())).toStdString();
+  QImage drawn(120, 90, QImage::Format_RGB32);
+  drawn.fill(QColor(30, 120, 200));
+  for (int x = 0; x < 120; ++x) drawn.setPixel(x, (x * 3) % 90, qRgb(250, 240, 10));
+  ASSERT_TRUE(drawn.save(ToQt(path), "PNG"));
+  Form& f = AddForm("form", 3000, 2000);
+  f.Picture = path;
+  Control& image = f.Add(ControlKind::Image, "Image1");
+  image.Place(1800, 150, 900, 900);
+  image.Picture = path;
+  Control& button = f.Add(ControlKind::CommandButton, "Command1");
+  button.Place(150, 1400, 1200, 450);
+  button.Picture = path;
+  Open(f);
+  const QImage before = screen.FrameOf(f)->grab().toImage();
+  QPixmap held = LoadPicture(path);
+  ASSERT_FALSE(held.isNull());
+  f.Hide();
+  screen.Sync();
+  QPixmapCache::clear();
+  EXPECT_TRUE(held.isDetached()) << "a hidden form still holds its picture";
+  Open(f);
+  EXPECT_EQ(screen.FrameOf(f)->grab().toImage(), before);
+  std::remove(path.c_str());
 }
 
 TEST_F(Renderer, EscapeClosesNothingButClosingTheWindowQuits) {
