@@ -37,7 +37,8 @@ struct FirstMove {
 struct Options {
   int reigns = 100;
   int cap = 240;  // months: a reign still going then is "alive at the cap"
-  int states = 66;  // sampled states for the first moves: each situation three times
+  int states = 84;  // sampled states for the first moves: each situation three times
+  bool threatsOnly = false;  // sample only the states where a threat is near
   int repeats = 20;  // reigns played on from each state and move, the same draws for every move
   int horizon = 12;  // months played on after a first move (0: to the cap)
   int stateJobs = 1;  // processes sharing a level's sampled states
@@ -56,7 +57,8 @@ std::string TableHeading();
 // Per action its value as a first move from sampled states: reached by
 // careful, proceed-only or random play at a month, or at the first month a
 // threat is near (low treasury, strong guerrillas, full prisons, an
-// ambitious chief, angry Americans, a party close to revolt).
+// ambitious chief, angry Americans, a party close to revolt, an angry army
+// or angry workers, an empty treasury with islands left).
 std::string FirstMoveTable(zk::Difficulty level, const Options& o);
 
 }  // namespace playtest

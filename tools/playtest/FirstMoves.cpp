@@ -26,9 +26,22 @@ constexpr int kMoves = 26;  // 0 none, 1..25 (no 23)
 constexpr double kMatters = 0.5;
 
 enum Way { Careful, ProceedOnly, Random };
-enum Threat { NoThreat, LowTreasury, StrongGuerrillas, FullPrisons, AmbitiousChief, AngryAmericans, RevoltNear, kThreats };
+enum Threat {
+  NoThreat,
+  LowTreasury,
+  StrongGuerrillas,
+  FullPrisons,
+  AmbitiousChief,
+  AngryAmericans,
+  RevoltNear,
+  AngryArmy,
+  AngryWorkers,
+  EmptyTreasury,
+  kThreats
+};
 const char* const kThreatNames[kThreats] = {"",           "low treasury",   "strong guerrillas", "full prisons",
-                                            "ambitious chief", "angry Americans", "revolt near"};
+                                            "ambitious chief", "angry Americans", "revolt near",
+                                            "angry army",      "angry workers",   "empty treasury"};
 
 bool Near(Threat t, const GameState& s) {
   switch (t) {
@@ -42,6 +55,9 @@ bool Near(Threat t, const GameState& s) {
       for (int p = 1; p <= 7; ++p)
         if (s.PartyOpposition[p] >= 58 && s.PartyStrength[p] >= 30) return true;
       return false;
+    case AngryArmy: return s.PartyOpposition[Army] >= 50;
+    case AngryWorkers: return s.PartyOpposition[Workers] >= 50;
+    case EmptyTreasury: return s.Treasury < 3000000 && s.IslandsSold < 3;
     default: return false;
   }
 }
@@ -53,8 +69,9 @@ struct Situation {
 };
 
 // Plain months of each way of play, then each threat as careful and as random play meet it.
-std::vector<Situation> Situations() {
-  std::vector<Situation> v = {{Careful, 3, NoThreat},     {Careful, 6, NoThreat},     {Careful, 10, NoThreat},
+std::vector<Situation> Situations(bool threatsOnly) {
+  std::vector<Situation> v;
+  if (!threatsOnly) v = {{Careful, 3, NoThreat},     {Careful, 6, NoThreat},     {Careful, 10, NoThreat},
                               {Careful, 16, NoThreat},    {ProceedOnly, 1, NoThreat}, {ProceedOnly, 2, NoThreat},
                               {ProceedOnly, 3, NoThreat}, {Random, 1, NoThreat},      {Random, 2, NoThreat},
                               {Random, 3, NoThreat}};
@@ -73,7 +90,7 @@ struct StateResult {
 };
 
 StateResult PlayState(Difficulty level, int i, const Options& o) {
-  static const std::vector<Situation> kSituations = Situations();
+  const std::vector<Situation> kSituations = Situations(o.threatsOnly);
   const Situation& sit = kSituations[static_cast<std::size_t>(i) % kSituations.size()];
   const std::uint64_t seed = 5000 + i + 100000ULL * level;
   StateResult r;
@@ -231,7 +248,7 @@ double Judge(const StateResult& r, const std::array<std::vector<double>, kMoves>
 
 std::string FirstMoveTable(Difficulty level, const Options& o) {
   const std::vector<StateResult> states = PlayStates(level, o);
-  static const std::vector<Situation> kSituations = Situations();
+  const std::vector<Situation> kSituations = Situations(o.threatsOnly);
   std::array<Tally, kMoves> tally{};
   std::vector<double> margins;
   std::array<int, kThreats> threatStates{};

@@ -2,7 +2,7 @@
 // table per level for tuning the game's data.
 //
 //   zk_playtest [--reigns N] [--levels easy,normal,hard] [--players proceed,random,careful,manual]
-//               [--states S] [--repeats R] [--horizon H] [--state-jobs K] [--no-first-moves] [--cap MONTHS] [--jobs J]
+//               [--states S] [--threats-only] [--repeats R] [--horizon H] [--state-jobs K] [--no-first-moves] [--cap MONTHS] [--jobs J]
 //               [--actions FOLDER]   (play with these effect and terms files instead)
 //
 // Each level and player runs in a process of its own, at most J at a time;
@@ -66,7 +66,7 @@ std::string Run(const Task& task, const Options& o) {
 [[noreturn]] void Usage() {
   std::fprintf(stderr,
                "usage: zk_playtest [--reigns N] [--levels easy,normal,hard] [--players proceed,random,careful,manual]\n"
-               "                   [--states S] [--repeats R] [--horizon H] [--state-jobs K] [--no-first-moves] [--cap MONTHS] [--jobs J]\n"
+               "                   [--states S] [--threats-only] [--repeats R] [--horizon H] [--state-jobs K] [--no-first-moves] [--cap MONTHS] [--jobs J]\n"
                "                   [--actions FOLDER]\n");
   std::exit(2);
 }
@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
     else if (a == "--cap") o.cap = std::atoi(next().c_str());
     else if (a == "--jobs") jobs = std::max(1, std::atoi(next().c_str()));
     else if (a == "--no-first-moves") firstMoves = false;
+    else if (a == "--threats-only") o.threatsOnly = true;
     else if (a == "--actions") PlayWithActions(next());
     else Usage();
   }
