@@ -16,6 +16,7 @@
 #include "platform/desktop/FirstFrame.h"
 #include "platform/desktop/Pictures.h"
 #include "platform/desktop/Fonts.h"
+#include "platform/desktop/Heap.h"
 #include "platform/desktop/QtDisplay.h"
 #include "platform/desktop/QtDocuments.h"
 #include "platform/desktop/QtEventLoop.h"
@@ -27,6 +28,7 @@
 
 int main(int argc, char** argv) {
   platform::SkipSessionBusLaunch();
+  platform::ReturnBigBuffers();
   platform::ReadFontConfigAhead();
   const std::string folder = platform::ProgramFolder::OfExecutable();
   const std::string logoPath = platform::ProgramFolder::ResolveUnder(folder, "\\res\\logo.png");

@@ -23,6 +23,7 @@
 #include "platform/Random.h"
 #include "platform/SimulatedLoop.h"
 #include "platform/desktop/Fonts.h"
+#include "platform/desktop/Heap.h"
 #include "platform/desktop/QtDisplay.h"
 #include "platform/desktop/QtDocuments.h"
 #include "platform/desktop/QtScreen.h"
@@ -67,6 +68,7 @@ long BareWindowRssKib(const std::string& program) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::ReturnBigBuffers();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   int months = 150;

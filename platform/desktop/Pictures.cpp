@@ -58,10 +58,14 @@ Decoded DecodePng(const std::string& path) {
   return d;
 }
 
-QImage ToImage(const Decoded& d) {
+// The image takes the decoded pixels over rather than copying them: a
+// full-screen picture is 1.8 MiB.
+QImage ToImage(Decoded&& d) {
   if (d.bgra.empty()) return {};
-  const QImage view(d.bgra.data(), d.width, d.height, d.width * 4, d.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-  return view.copy();
+  auto* pixels = new std::vector<std::uint8_t>(std::move(d.bgra));
+  return QImage(
+      pixels->data(), d.width, d.height, d.width * 4, d.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32,
+      [](void* owned) { delete static_cast<std::vector<std::uint8_t>*>(owned); }, pixels);
 }
 
 // A picture being read ahead; the decoding thread fills it in.
@@ -96,13 +100,14 @@ std::optional<QImage> TakeReadAhead(const QString& file, const QString& version)
   std::unique_lock<std::mutex> lock(r->mutex);
   r->finished.wait(lock, [&] { return r->done; });
   if (r->version != version || r->decoded.bgra.empty()) return std::nullopt;
-  return ToImage(r->decoded);
+  return ToImage(std::move(r->decoded));
 }
 
 // Hidden forms hold no pictures, so the cache only spares a decode when a
-// form shows again; a full-screen picture still fits.
+// form shows again: the buttons' and faces' small pictures, not a big
+// picture that is shown now and then.
 void LimitCache() {
-  static const bool limited = (QPixmapCache::setCacheLimit(2048), true);
+  static const bool limited = (QPixmapCache::setCacheLimit(1024), true);
   (void)limited;
 }
 

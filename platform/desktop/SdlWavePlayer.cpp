@@ -6,8 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
-#include <unordered_map>
 #include <vector>
+
+#include "platform/FileStamp.h"
 
 namespace platform {
 
@@ -63,11 +64,17 @@ struct SdlWavePlayer::Impl {
   SDL_AudioDeviceID device = 0;
   SDL_AudioSpec format{};
   Bytes ding;
-  std::unordered_map<std::string, Bytes> cache;
+  // The last file played, as the device takes it: a click repeated quickly
+  // is not read again, and a reign's dozen sounds are not all held at once.
+  std::string keptPath;
+  FileStamp keptStamp;
+  Bytes kept;
 
   // The decoded file, or null when it cannot be read.
   const Bytes* Load(const std::string& path) {
-    if (auto it = cache.find(path); it != cache.end()) return &it->second;
+    const FileStamp stamp = FileStamp::Of(path);
+    if (!stamp.found) return nullptr;
+    if (path == keptPath && stamp == keptStamp && stamp.Settled()) return &kept;
     SDL_AudioSpec from;
     Uint8* data = nullptr;
     Uint32 len = 0;
@@ -75,7 +82,10 @@ struct SdlWavePlayer::Impl {
     Bytes converted = Convert(from, data, len, format);
     SDL_FreeWAV(data);
     if (converted.empty() && len > 0) return nullptr;
-    return &cache.emplace(path, std::move(converted)).first->second;
+    keptPath = path;
+    keptStamp = stamp;
+    kept = std::move(converted);
+    return &kept;
   }
 };
 

@@ -18,8 +18,9 @@ class SdlWavePlayer : public WavePlayer {
   SdlWavePlayer(const SdlWavePlayer&) = delete;
   SdlWavePlayer& operator=(const SdlWavePlayer&) = delete;
 
-  // Cuts off the sound playing and starts this one. Files are decoded once
-  // and kept; a missing or unreadable file plays a short ding instead.
+  // Cuts off the sound playing and starts this one. The last file played is
+  // kept decoded until it changes on disk; a missing or unreadable file
+  // plays a short ding instead.
   void Play(const std::string& path) override;
 
   bool HasDevice() const;

@@ -107,6 +107,21 @@ TEST_F(SdlWavePlayerTest, FilesComeOutInTheDeviceFormat) {
   }
 }
 
+TEST_F(SdlWavePlayerTest, AWaveRewrittenWhileThePlayerRunsIsHeardAsRewritten) {
+  platform::SdlWavePlayer player;
+  ASSERT_TRUE(player.HasDevice());
+  const double second = static_cast<double>(player.BytesPerSecond());
+  player.Play(Path("tone.wav"));
+  player.Play(Path("tone.wav"));
+  EXPECT_GT(static_cast<double>(player.QueuedBytes()), 0.35 * second);
+  WriteTone(dir_ / "tone.wav", 22050, 1, 0.2);
+  player.Play(Path("tone.wav"));
+  EXPECT_LE(static_cast<double>(player.QueuedBytes()), 0.21 * second) << "the old tone was played";
+  fs::remove(dir_ / "tone.wav");
+  player.Play(Path("tone.wav"));
+  EXPECT_LE(static_cast<double>(player.QueuedBytes()), 0.3 * second) << "a removed file plays the ding";
+}
+
 TEST_F(SdlWavePlayerTest, MissingOrUnreadableFilePlaysTheDing) {
   platform::SdlWavePlayer player;
   ASSERT_TRUE(player.HasDevice());
