@@ -2,7 +2,8 @@
 # Desktop benchmarks: start-up (exec to the logo's first frame, peak RSS,
 # shared objects) of the game against a bare Qt window under Xvfb and
 # offscreen, then click to rendered frame against a bare Qt button, then
-# peak RSS over a 150-month reign against a bare Qt window.
+# peak RSS over a 150-month reign against a bare Qt window, offscreen and
+# under Xvfb.
 #   scripts/bench-startup.sh [--pairs N] [--clicks N]
 # Figures only: nothing here passes or fails on them.
 set -euo pipefail
@@ -22,3 +23,6 @@ bin=build/bin
 python3 bench/desktop/startup.py "$bin/zemkolvar" "$bin/zk_bare_window" --text "$bin/zk_text_window" --pairs "$pairs"
 "$bin/zk_click_bench" --clicks "$clicks"
 "$bin/zk_reign_rss" --months 150
+if command -v xvfb-run >/dev/null; then
+  xvfb-run -a -s "-screen 0 800x600x24" "$bin/zk_reign_rss" --months 150 --platform xcb
+fi

@@ -1,9 +1,10 @@
-// Peak RSS over a reign in the game's real renderer (Qt offscreen), against
-// the peak RSS of a bare Qt window at its first frame. The months are a calm
-// reign on the simulated loop (see CalmReign.h), each window drawn as it
-// comes up.
+// Peak RSS over a reign in the game's real renderer (Qt offscreen, or under
+// X), against the peak RSS of a bare Qt window at its first frame on the
+// same platform. The months are a calm reign on the simulated loop (see
+// CalmReign.h), each window drawn as it comes up.
 //
-//   zk_reign_rss [--months N]
+//   zk_reign_rss [--months N] [--platform offscreen|xcb]
+// (xcb: under an X display such as xvfb-run's; both sides use the same.)
 #include <QApplication>
 
 #include <sys/wait.h>
@@ -42,7 +43,7 @@ long PeakRssKib() {
 
 // The bare window's peak RSS at its first frame, as it reports it; 0 when
 // it cannot be run.
-long BareWindowRssKib(const std::string& program) {
+long BareWindowRssKib(const std::string& program, const std::string& platform) {
   int out[2];
   if (::pipe(out) != 0) return 0;
   const pid_t pid = ::fork();
@@ -50,7 +51,7 @@ long BareWindowRssKib(const std::string& program) {
     ::dup2(out[1], 2);
     ::close(out[0]);
     ::setenv("ZK_FIRST_FRAME", "exit", 1);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
     ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
@@ -69,11 +70,14 @@ long BareWindowRssKib(const std::string& program) {
 
 int main(int argc, char** argv) {
   platform::ReturnBigBuffers();
-  qputenv("QT_QPA_PLATFORM", "offscreen");
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   int months = 150;
-  for (int i = 1; i + 1 < argc; i += 2)
+  std::string qpa = "offscreen";
+  for (int i = 1; i + 1 < argc; i += 2) {
     if (std::string(argv[i]) == "--months") months = std::max(1, std::atoi(argv[i + 1]));
+    if (std::string(argv[i]) == "--platform") qpa = argv[i + 1];
+  }
+  qputenv("QT_QPA_PLATFORM", qpa.c_str());
   const std::string programFolder = platform::ProgramFolder::OfExecutable();
 
   long atFirstFrame = 0, afterReign = 0;
@@ -108,10 +112,10 @@ int main(int argc, char** argv) {
   }
 
   std::vector<long> bare;
-  for (int i = 0; i < 3; ++i) bare.push_back(BareWindowRssKib(programFolder + "/zk_bare_window"));
+  for (int i = 0; i < 3; ++i) bare.push_back(BareWindowRssKib(programFolder + "/zk_bare_window", qpa));
   std::sort(bare.begin(), bare.end());
   const long reference = bare[1];
-  std::printf("peak RSS, Qt offscreen, a reign of %d months with the look round each month\n", months);
+  std::printf("peak RSS, Qt %s, a reign of %d months with the look round each month\n", qpa.c_str(), months);
   std::printf("  the game, first frame            %7.1f MiB\n", atFirstFrame / 1024.0);
   std::printf("  the game, after %4d months       %7.1f MiB\n", months, afterReign / 1024.0);
   if (reference > 0)
