@@ -19,7 +19,7 @@ while [ $# -gt 0 ]; do
 done
 cmake --preset default >/dev/null
 cmake --build --preset default -j6 --target zemkolvar zk_bare_window zk_text_window zk_click_bench zk_reign_rss >/dev/null
-bin=build/bin
+bin="$PWD/build/bin"
 python3 bench/desktop/startup.py "$bin/zemkolvar" "$bin/zk_bare_window" --text "$bin/zk_text_window" --pairs "$pairs"
 "$bin/zk_click_bench" --clicks "$clicks"
 "$bin/zk_reign_rss" --months 150
