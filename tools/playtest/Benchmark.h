@@ -39,7 +39,7 @@ struct FirstMove {
 struct Options {
   int reigns = 100;
   int cap = 240;  // months: a reign still going then is "alive at the cap"
-  int states = 108;  // sampled states for the first moves: each situation three times
+  int states = 136;  // sampled states for the first moves: each situation four times
   bool threatsOnly = false;  // sample only the states where a threat is near
   int repeats = 20;  // reigns played on from each state and move, the same draws for every move
   int horizon = 12;  // months played on after a first move (0: to the cap)
@@ -61,7 +61,7 @@ std::string TableHeading();
 // threat is near (low treasury, strong guerrillas, full prisons, an
 // ambitious army or police chief who can rise, angry Americans, a strong
 // party close to revolt, a weak one close to sending assassins, an angry
-// Army, Police, Workers or Peasants, an empty treasury with islands left).
+// Army, Workers or Peasants, an empty treasury with islands left).
 std::string FirstMoveTable(zk::Difficulty level, const Options& o);
 
 }  // namespace playtest

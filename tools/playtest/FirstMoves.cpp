@@ -38,7 +38,6 @@ enum Threat {
   RevoltNear,
   AssassinsNear,
   AngryArmy,
-  AngryPolice,
   AngryWorkers,
   AngryPeasants,
   EmptyTreasury,
@@ -54,7 +53,6 @@ const char* const kThreatNames[kThreats] = {"",
                                             "revolt near",
                                             "assassins near",
                                             "angry army",
-                                            "angry police",
                                             "angry workers",
                                             "angry peasants",
                                             "empty treasury"};
@@ -82,7 +80,6 @@ bool Near(Threat t, const GameState& s) {
         if (s.PartyOpposition[p] >= 58 && s.PartyStrength[p] <= 29) return true;
       return false;
     case AngryArmy: return s.PartyOpposition[Army] >= 50;
-    case AngryPolice: return s.PartyOpposition[Police] >= 50;
     case AngryWorkers: return s.PartyOpposition[Workers] >= 50;
     case AngryPeasants: return s.PartyOpposition[Peasants] >= 50;
     case EmptyTreasury: return s.Treasury < 3000000 && s.IslandsSold < 3;
