@@ -1,8 +1,9 @@
-// Each action as a first move: from sampled states, every action is forced,
-// the draws after it are reseeded the same way for every move (so two moves
-// differ only by what they did), and careful play goes on for a horizon of
-// months, R reigns each. Beyond a year one move's worth drowns in the rest
-// of the reign: ten reigns to the end differed by tens of months whatever the move.
+// Each action as a first move: from sampled states, every action is forced
+// as the month's only move, the draws after it are reseeded the same way for
+// every move (so two moves differ only by what they did), and careful play
+// goes on from the next month for a horizon of months, R reigns each. Beyond
+// a year one move's worth drowns in the rest of the reign: ten reigns to the
+// end differed by tens of months whatever the move.
 #include <sys/wait.h>
 #include <unistd.h>
 
