@@ -63,6 +63,7 @@ Reign PlayReign(Player& player, Difficulty level, std::uint64_t seed, int cap, c
   Reign r;
   int refusals = 0;
   bool forced = first == nullptr;
+  bool alone = false;  // the forced move is the whole of its month
   int stop = cap;
   for (int step = 0;; ++step) {
     s.Watch();
@@ -94,12 +95,14 @@ Reign PlayReign(Player& player, Difficulty level, std::uint64_t seed, int cap, c
       s.t.random.Seed(first->reseed);
       playing = &player;
       refusals = 0;
+      alone = true;
     }
-    if (!playing->Decide(s, refusals)) {
+    if (!alone && !playing->Decide(s, refusals)) {
       s.end = End::Locked;
       if (s.trace) std::fprintf(stderr, "end: locked in month %d (%s)\n", s.S().MonthsInPower, s.t.Message().c_str());
       break;
     }
+    alone = false;
     if (s.Proceed()) refusals = 0;
     else if (++refusals > kGiveUpRefusals) { s.end = End::Locked; break; }
   }

@@ -25,10 +25,12 @@ struct Reign {
 };
 
 // A move forced on the careful player at a month, the draws after it reseeded.
+// It is the month's only move (a refused month is still mended by the
+// player); careful play goes on from the next month.
 // With `when`, the first month from `atMonth` on whose state it accepts.
 struct FirstMove {
   int atMonth = 0;
-  int action = 0;  // 0: none, the careful player's own month
+  int action = 0;  // 0: none, the month goes by without a move
   std::uint64_t reseed = 0;
   std::function<bool(const zk::GameState&)> when;
   int horizon = 0;  // months played after the move (0: to the cap)
@@ -37,7 +39,7 @@ struct FirstMove {
 struct Options {
   int reigns = 100;
   int cap = 240;  // months: a reign still going then is "alive at the cap"
-  int states = 84;  // sampled states for the first moves: each situation three times
+  int states = 136;  // sampled states for the first moves: each situation four times
   bool threatsOnly = false;  // sample only the states where a threat is near
   int repeats = 20;  // reigns played on from each state and move, the same draws for every move
   int horizon = 12;  // months played on after a first move (0: to the cap)
@@ -57,8 +59,9 @@ std::string TableHeading();
 // Per action its value as a first move from sampled states: reached by
 // careful, proceed-only or random play at a month, or at the first month a
 // threat is near (low treasury, strong guerrillas, full prisons, an
-// ambitious chief, angry Americans, a party close to revolt, an angry army
-// or angry workers, an empty treasury with islands left).
+// ambitious army or police chief who can rise, angry Americans, a strong
+// party close to revolt, a weak one close to sending assassins, an angry
+// Army, Workers or Peasants, an empty treasury with islands left).
 std::string FirstMoveTable(zk::Difficulty level, const Options& o);
 
 }  // namespace playtest

@@ -1,14 +1,16 @@
-// Each action as a first move: from sampled states, every action is forced,
-// the draws after it are reseeded the same way for every move (so two moves
-// differ only by what they did), and careful play goes on for a horizon of
-// months, R reigns each. Beyond a year one move's worth drowns in the rest
-// of the reign: ten reigns to the end differed by tens of months whatever the move.
+// Each action as a first move: from sampled states, every action is forced
+// as the month's only move, the draws after it are reseeded the same way for
+// every move (so two moves differ only by what they did), and careful play
+// goes on from the next month for a horizon of months, R reigns each. Beyond
+// a year one move's worth drowns in the rest of the reign: ten reigns to the
+// end differed by tens of months whatever the move.
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Benchmark.h"
 #include "CarefulPlayer.h"
@@ -31,17 +33,35 @@ enum Threat {
   LowTreasury,
   StrongGuerrillas,
   FullPrisons,
-  AmbitiousChief,
+  AmbitiousArmyChief,
+  AmbitiousPoliceChief,
   AngryAmericans,
   RevoltNear,
+  AssassinsNear,
   AngryArmy,
   AngryWorkers,
+  AngryPeasants,
   EmptyTreasury,
   kThreats
 };
-const char* const kThreatNames[kThreats] = {"",           "low treasury",   "strong guerrillas", "full prisons",
-                                            "ambitious chief", "angry Americans", "revolt near",
-                                            "angry army",      "angry workers",   "empty treasury"};
+const char* const kThreatNames[kThreats] = {"",
+                                            "low treasury",
+                                            "strong guerrillas",
+                                            "full prisons",
+                                            "ambitious army chief",
+                                            "ambitious police chief",
+                                            "angry Americans",
+                                            "revolt near",
+                                            "assassins near",
+                                            "angry army",
+                                            "angry workers",
+                                            "angry peasants",
+                                            "empty treasury"};
+
+// A chief can rise from the fourth month on; the month after the third is the first.
+bool CoupPossible(const GameState& s, const ChiefTable& chiefs, Party party, int strength) {
+  return s.MonthsInPower >= 3 && chiefs[0][Ambition].Number() >= 6 && s.PartyStrength[party] >= strength;
+}
 
 bool Near(Threat t, const GameState& s) {
   switch (t) {
@@ -49,14 +69,20 @@ bool Near(Threat t, const GameState& s) {
     case LowTreasury: return s.Treasury < 15000000;
     case StrongGuerrillas: return s.PartyStrength[Guerrillas] >= 16;
     case FullPrisons: return s.PartyPopulation[Prisoners] > 0 && s.PartyStrength[Prisoners] >= 5;
-    case AmbitiousChief: return s.ArmyChiefs[0][Ambition].Number() >= 6 || s.PoliceChiefs[0][Ambition].Number() >= 6;
+    case AmbitiousArmyChief: return CoupPossible(s, s.ArmyChiefs, Army, 40);
+    case AmbitiousPoliceChief: return CoupPossible(s, s.PoliceChiefs, Police, 25);
     case AngryAmericans: return s.AmericanOpposition >= 55;
     case RevoltNear:
       for (int p = 1; p <= 7; ++p)
         if (s.PartyOpposition[p] >= 58 && s.PartyStrength[p] >= 30) return true;
       return false;
+    case AssassinsNear:  // a weak party sends assassins from 65 on
+      for (int p = 1; p <= 7; ++p)
+        if (s.PartyOpposition[p] >= 58 && s.PartyStrength[p] <= 29) return true;
+      return false;
     case AngryArmy: return s.PartyOpposition[Army] >= 50;
     case AngryWorkers: return s.PartyOpposition[Workers] >= 50;
+    case AngryPeasants: return s.PartyOpposition[Peasants] >= 50;
     case EmptyTreasury: return s.Treasury < 3000000 && s.IslandsSold < 3;
     default: return false;
   }
@@ -253,12 +279,20 @@ std::string FirstMoveTable(Difficulty level, const Options& o) {
   std::vector<double> margins;
   std::array<int, kThreats> threatStates{};
   int reached = 0;
+  const bool dump = std::getenv("ZK_PLAYTEST_STATES") != nullptr;  // each state's means on stderr
   for (std::size_t i = 0; i < states.size(); ++i) {
     const StateResult& r = states[i];
     if (!r.reached) continue;
     ++reached;
     ++threatStates[kSituations[i % kSituations.size()].threat];
     margins.push_back(Judge(r, r.months, kMatters, tally, true));
+    if (dump) {
+      const Situation& sit = kSituations[i % kSituations.size()];
+      std::fprintf(stderr, "state %zu way %d threat %s:", i, sit.way, sit.threat ? kThreatNames[sit.threat] : "none");
+      for (int a = 0; a < kMoves; ++a)
+        if (r.open[a]) std::fprintf(stderr, " %d=%.2f", a, Mean(r.months[a]));
+      std::fprintf(stderr, "\n");
+    }
     Judge(r, r.placing, 20.0, tally, false);  // points: a month is worth 20 on Easy
   }
   std::sort(margins.begin(), margins.end());
@@ -282,6 +316,18 @@ std::string FirstMoveTable(Difficulty level, const Options& o) {
   };
   row("none", tally[0]);
   for (int a : kActions) row(std::to_string(a), tally[a]);
+  // The actions the goal is about: best (ties counted), alone, clear, by score.
+  auto nowhere = [&](const char* what, int Tally::*count) {
+    out += std::string("  ") + what + " in no state:";
+    int n = 0;
+    for (int a : kActions)
+      if (tally[a].*count == 0) { out += " " + std::to_string(a); ++n; }
+    out += n ? "\n" : " -\n";
+  };
+  nowhere("best", &Tally::best);
+  nowhere("alone", &Tally::sole);
+  nowhere("clear", &Tally::clear);
+  nowhere("best by score", &Tally::bestScore);
   return out;
 }
 
