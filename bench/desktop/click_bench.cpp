@@ -27,6 +27,7 @@
 #include "frame/frmMain.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Random.h"
+#include "platform/desktop/Heap.h"
 #include "platform/desktop/QtDisplay.h"
 #include "platform/desktop/QtDocuments.h"
 #include "platform/desktop/QtEventLoop.h"
@@ -123,6 +124,7 @@ QPoint InView(platform::ScreenView& view, platform::QtScreen& screen, const plat
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::ReturnBigBuffers();  // as the game does
   qputenv("QT_QPA_PLATFORM", "offscreen");
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   int clicks = 400, entries = 1461;
