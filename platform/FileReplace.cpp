@@ -90,7 +90,7 @@ void SyncFolder(const std::string& path) {
 
 }  // namespace
 
-bool ReplaceFile(const std::string& path, std::string_view content, std::size_t byteLimit) {
+bool ReplaceFile(const std::string& path, std::string_view content) {
   RemoveStaleTemporaries(path);
   std::string tmp;
   const int fd = CreateTemporary(path, tmp);
@@ -98,7 +98,7 @@ bool ReplaceFile(const std::string& path, std::string_view content, std::size_t 
   // The new file keeps the old one's permissions; a new one gets rw-r--r--.
   struct stat old{};
   ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
-  bool ok = content.size() <= byteLimit && WriteAll(fd, content);
+  bool ok = WriteAll(fd, content);
   ok = ok && ::fsync(fd) == 0;
   ok = ok && std::rename(tmp.c_str(), path.c_str()) == 0;
   if (!ok) ::unlink(tmp.c_str());

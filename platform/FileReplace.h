@@ -4,16 +4,14 @@
 // same moment.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-// Writes at most `byteLimit` bytes (the room left on the disk; tests use it)
-// and fails when the content does not fit. On failure the old file stays.
-// Temporaries that an earlier, interrupted rewrite of the same target left
-// behind are removed first.
-bool ReplaceFile(const std::string& path, std::string_view content, std::size_t byteLimit);
+// On failure (a full disk, say) the old file stays. Temporaries that an
+// earlier, interrupted rewrite of the same target left behind are removed
+// first.
+bool ReplaceFile(const std::string& path, std::string_view content);
 
 }  // namespace platform

@@ -83,8 +83,6 @@ std::optional<double> SeqNumber(const SeqItem& item) {
   return v;
 }
 
-SeqWriter::SeqWriter(std::string path, std::size_t byteLimit) : path_(std::move(path)), byteLimit_(byteLimit) {}
-
 void SeqWriter::Text(const std::string& s) {
   content_ += '"';
   for (char c : s) {
@@ -103,6 +101,6 @@ void SeqWriter::Number(double v) {
   content_ += "\r\n";
 }
 
-bool SeqWriter::Commit() { return ReplaceFile(path_, content_, byteLimit_); }
+bool SeqWriter::Commit() { return ReplaceFile(path_, content_); }
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,8 +38,7 @@ std::optional<double> SeqNumber(const SeqItem& item);
 
 class SeqWriter {
  public:
-  // `byteLimit` stands for the room left on the disk (tests use it).
-  explicit SeqWriter(std::string path, std::size_t byteLimit = std::numeric_limits<std::size_t>::max());
+  explicit SeqWriter(std::string path) : path_(std::move(path)) {}
   void Text(const std::string& s);
   void Number(std::int64_t v);
   void Number(double v);
@@ -50,7 +48,6 @@ class SeqWriter {
 
  private:
   std::string path_;
-  std::size_t byteLimit_;
   std::string content_;
 };
 

@@ -103,8 +103,8 @@ TopTenRead ReadTopTen(const std::string& path) {
   return ParseTopTen(std::move(*in));
 }
 
-bool WriteTopTen(const std::string& path, const TopTenTable& table, std::size_t byteLimit) {
-  platform::SeqWriter out(path, byteLimit);
+bool WriteTopTen(const std::string& path, const TopTenTable& table) {
+  platform::SeqWriter out(path);
   for (const TopTenRow& row : table) {
     out.Text(row.name);
     out.Number(std::int64_t{row.fortune});
@@ -124,7 +124,7 @@ bool KeepBrokenTopTen(const std::string& path) {
   if (!in) return false;
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return false;
-  return platform::ReplaceFile(path + ".bad", bytes, std::numeric_limits<std::size_t>::max());
+  return platform::ReplaceFile(path + ".bad", bytes);
 }
 
 }  // namespace zk

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "frame/GameState.h"
@@ -57,8 +56,7 @@ TopTenRead ParseTopTen(platform::SeqReader in);
 // A missing file gives a fresh table.
 TopTenRead ReadTopTen(const std::string& path);
 // Rewrites the file whole; false, with the old file kept, when it fails.
-bool WriteTopTen(const std::string& path, const TopTenTable& table,
-                 std::size_t byteLimit = std::numeric_limits<std::size_t>::max());
+bool WriteTopTen(const std::string& path, const TopTenTable& table);
 // Keeps the file's bytes as they are beside it, in `path`.bad, before it is
 // rewritten; false when they could not be kept.
 bool KeepBrokenTopTen(const std::string& path);

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/SeqFile.h"
+#include "support/DiskFull.h"
 
 using platform::SeqItem;
 using platform::SeqNumber;
@@ -123,9 +124,12 @@ TEST(SeqWriter, FailedRewriteKeepsTheOldFile) {
     w.Text("old table");
     ASSERT_TRUE(w.Commit());
   }
-  SeqWriter w(path, /*byteLimit=*/5);  // the disk fills up half-way
+  SeqWriter w(path);
   w.Text("a much longer new table");
-  EXPECT_FALSE(w.Commit());
+  {
+    zk::test::DiskFull full(5);  // the disk fills up half-way
+    EXPECT_FALSE(w.Commit());
+  }
   EXPECT_EQ(Slurp(path), "\"old table\"\r\n");
   EXPECT_EQ(dir.Names(), std::set<std::string>{"Top"});
 }

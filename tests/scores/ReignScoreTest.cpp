@@ -155,15 +155,14 @@ TEST_F(TopTenDisk, FailedWriteKeepsTheOldFile) {
   const std::string old = ReadBytes(path);
   TopTenTable other = Descending();
   other[0].name = "Changed";
-  EXPECT_FALSE(WriteTopTen(path, other, 100)) << "the disk fills up";
-  EXPECT_EQ(ReadBytes(path), old);
-  EXPECT_EQ(Names(), std::set<std::string>{"Top"});
-
-  {
-    test::DiskFull full;
-    EXPECT_FALSE(WriteTopTen(path, other));
+  for (rlim_t room : {0, 100}) {  // the disk is full, or fills up half-way
+    {
+      test::DiskFull full(room);
+      EXPECT_FALSE(WriteTopTen(path, other)) << room;
+    }
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(Names(), std::set<std::string>{"Top"});
   }
-  EXPECT_EQ(ReadBytes(path), old);
 
   EXPECT_FALSE(WriteTopTen(File("nowhere/Top"), other));
 }
