@@ -9,9 +9,10 @@
 
 namespace platform {
 
-// On failure (a full disk, say) the old file stays. Temporaries that an
-// earlier, interrupted rewrite of the same target left behind are removed
-// first.
+// On failure (a full disk, say) the old file stays. A rewritten file keeps
+// its permission bits; a new one gets those the umask leaves of rw-rw-rw-.
+// Temporaries that an earlier, interrupted rewrite of the same target left
+// behind are removed first; no other file is.
 bool ReplaceFile(const std::string& path, std::string_view content);
 
 }  // namespace platform

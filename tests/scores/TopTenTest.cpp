@@ -11,6 +11,7 @@
 #include "scores/ReignScore.h"
 #include "scores/TopTenTable.h"
 #include "support/DiskFull.h"
+#include "support/FileMode.h"
 #include "support/TestGame.h"
 
 using namespace zk;
@@ -200,6 +201,20 @@ TEST_F(TopTenTest, UnreadableFileIsNotRewrittenWhenItsBytesCannotBeKept) {
   EXPECT_EQ(Bytes(), "\"junk\"\r\n12\r\n");
   EXPECT_EQ(t.Message(), kBrokenNotSaved);
   EXPECT_TRUE(RowIs(0, "El Jefe")) << "the reign is on the screen all the same";
+}
+
+TEST_F(TopTenTest, NewFilesHonourTheUmaskAndTheRewrittenTableKeepsItsBits) {
+  const test::Umask mask(027);
+  t.WriteFile("\\Data\\Top", "\"junk\"\r\n12\r\n");
+  ASSERT_EQ(::chmod(top.c_str(), 0604), 0);
+  t.game.Get<frmMain>().TopTen();
+  ASSERT_EQ(t.Message(), kBrokenKept);
+  EXPECT_EQ(test::ModeOf(top), 0604);
+  EXPECT_EQ(test::ModeOf(top + ".bad"), 0640);
+  t.RemoveFile("\\Data\\Top");
+  t.game.Get<frmMain>().TopTen();
+  ASSERT_EQ(t.Message(), kMissing);
+  EXPECT_EQ(test::ModeOf(top), 0640);
 }
 
 TEST_F(TopTenTest, FailedWriteKeepsTheOldFileAndSaysSo) {
