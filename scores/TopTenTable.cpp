@@ -2,8 +2,6 @@
 #include "scores/TopTenTable.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -120,11 +118,8 @@ bool WriteTopTen(const std::string& path, const TopTenTable& table) {
 bool KeepBrokenTopTen(const std::string& path) {
   // Kept whole like every file the game writes: a kill mid-copy leaves the
   // old Top.bad, never half of the new one.
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
-  return platform::ReplaceFile(path + ".bad", bytes);
+  const std::optional<std::string> bytes = platform::ReadWholeFile(path);
+  return bytes && platform::ReplaceFile(path + ".bad", *bytes);
 }
 
 }  // namespace zk

@@ -94,6 +94,35 @@ TEST(SeqReader, ShortFileEndsWithNoItem) {
   EXPECT_FALSE(SeqReader::Open("/nonexistent/zk/file"));
 }
 
+TEST(SeqReader, OnlyAPlainFileOfAtMostTheLimitIsRead) {
+  Folder dir;
+  auto sized = [&](const std::string& name, std::uintmax_t size) {
+    std::ofstream(dir / name).put('"');
+    std::filesystem::resize_file(dir / name, size);  // sparse: made at once
+    return dir / name;
+  };
+  const std::optional<SeqReader> atLimit = SeqReader::Open(sized("limit", platform::kMaxFileBytes));
+  ASSERT_TRUE(atLimit);
+  EXPECT_FALSE(atLimit->AtEnd());
+  std::filesystem::create_directory(dir / "folder");
+  ASSERT_EQ(::symlink("loop", (dir / "loop").c_str()), 0);
+  const struct {
+    std::string path;
+    bool missing;
+  } refused[] = {
+      {sized("over", platform::kMaxFileBytes + 1), false},
+      {sized("huge", std::uintmax_t{1} << 30), false},
+      {dir / "folder", false},
+      {dir / "loop", false},
+      {dir / "none", true},
+  };
+  for (const auto& c : refused) {
+    bool missing = !c.missing;
+    EXPECT_FALSE(SeqReader::Open(c.path, &missing)) << c.path;
+    EXPECT_EQ(missing, c.missing) << c.path;
+  }
+}
+
 TEST(SeqReader, NumbersOfItems) {
   EXPECT_EQ(SeqNumber(SeqItem{"", false}), 0.0);
   EXPECT_EQ(SeqNumber(SeqItem{"-5", true}), -5.0);
