@@ -1,10 +1,12 @@
 // The top-ten table and its file.
 #include "scores/TopTenTable.h"
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <optional>
 
+#include "platform/FileLock.h"
 #include "platform/FileReplace.h"
 #include "platform/Numbers.h"
 #include "scores/ReignScore.h"
@@ -96,8 +98,9 @@ TopTenRead ParseTopTen(platform::SeqReader in) {
 }
 
 TopTenRead ReadTopTen(const std::string& path) {
-  std::optional<platform::SeqReader> in = platform::SeqReader::Open(path);
-  if (!in) return {FreshTopTen(), TopTenFault::Missing};
+  bool missing = false;
+  std::optional<platform::SeqReader> in = platform::SeqReader::Open(path, &missing);
+  if (!in) return {FreshTopTen(), missing ? TopTenFault::Missing : TopTenFault::Unreadable};
   return ParseTopTen(std::move(*in));
 }
 
@@ -120,6 +123,19 @@ bool KeepBrokenTopTen(const std::string& path) {
   // old Top.bad, never half of the new one.
   const std::optional<std::string> bytes = platform::ReadWholeFile(path);
   return bytes && platform::ReplaceFile(path + ".bad", *bytes);
+}
+
+TopTenStore StoreReign(const std::string& path, const TopTenRow& row, std::int64_t placingScore) {
+  // Another copy holds the lock for a read and two writes at most; one that
+  // holds it far longer is stuck, and the reign is not stored.
+  const platform::FileLock lock(path, std::chrono::seconds(5));
+  TopTenStore store{ReadTopTen(path)};
+  PlaceInTopTen(store.read.table, row, placingScore);
+  store.locked = lock.Held();
+  if (!store.locked || store.read.fault == TopTenFault::Unreadable) return store;
+  const bool kept = store.read.fault != TopTenFault::Broken || KeepBrokenTopTen(path);
+  store.saved = kept && WriteTopTen(path, store.read.table);
+  return store;
 }
 
 }  // namespace zk
