@@ -22,8 +22,9 @@ std::string FaultText(TopTenFault read, Outcome outcome) {
       return about + (outcome == Outcome::NotSaved ? "is missing and could not be saved."
                                                    : "is missing: a fresh table stands in for it.");
     case TopTenFault::Unreadable:
-      return about + (outcome == Outcome::Viewed ? "cannot be read: no row of it is shown."
-                                                 : "cannot be read: your reign is not stored, the old file stays as it was.");
+      return about + "cannot be read: " +
+             (outcome == Outcome::Viewed ? "no row of it is shown."
+                                         : "your reign is not stored, the old file stays as it was.");
     case TopTenFault::Broken:
       break;
   }

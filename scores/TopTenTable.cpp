@@ -132,6 +132,7 @@ TopTenStore StoreReign(const std::string& path, const TopTenRow& row, std::int64
   TopTenStore store{ReadTopTen(path)};
   PlaceInTopTen(store.read.table, row, placingScore);
   store.locked = lock.Held();
+  // A table that is there is never written over unread.
   if (!store.locked || store.read.fault == TopTenFault::Unreadable) return store;
   const bool kept = store.read.fault != TopTenFault::Broken || KeepBrokenTopTen(path);
   store.saved = kept && WriteTopTen(path, store.read.table);

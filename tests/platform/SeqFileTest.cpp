@@ -177,7 +177,9 @@ TEST(SeqWriter, ANewFileHonoursTheUmaskAndARewriteKeepsItsBits) {
   };
   Folder dir;
   for (const auto& c : cases) {
-    auto octal = [](int mode) { return mode < 0 ? std::string("none") : (std::ostringstream() << std::oct << mode).str(); };
+    auto octal = [](int mode) {
+      return mode < 0 ? std::string("none") : (std::ostringstream() << std::oct << mode).str();
+    };
     SCOPED_TRACE("umask " + octal(static_cast<int>(c.umask)) + ", file " + octal(c.old));
     const std::string path = dir / "Save1";
     std::filesystem::remove(path);
