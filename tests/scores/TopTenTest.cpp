@@ -13,13 +13,11 @@
 #include "frame/frmMain.h"
 #include "scores/ReignScore.h"
 #include "scores/TopTenTable.h"
-#include "support/DescriptorsFull.h"
 #include "support/DiskFull.h"
 #include "support/FileMode.h"
 #include "support/TestGame.h"
 
 using namespace zk;
-using zk::test::DescriptorsFull;
 using zk::test::DiskFull;
 using zk::test::TestGame;
 namespace fs = std::filesystem;
@@ -225,13 +223,11 @@ TEST_F(TopTenTest, ATableThatIsThereButCannotBeReadIsNeverWrittenOver) {
 TEST_F(TopTenTest, ATableThatCannotBeLockedIsNotWritten) {
   GoodReign();
   const std::string old = Bytes();
-  {
-    DescriptorsFull full;
-    t.game.Get<frmMain>().TopTen();
-  }
+  fs::create_directory(top + ".lock");  // the lock's file is taken by a folder
+  t.game.Get<frmMain>().TopTen();
   EXPECT_EQ(t.Message(), kNotLocked);
   EXPECT_EQ(t.Caption("frmTop102", "lblNotice"), kNotLocked);
-  EXPECT_TRUE(RowIs(0, "El Jefe")) << "the reign is on the screen all the same";
+  EXPECT_TRUE(RowIs(4, "El Jefe")) << "the reign is on the screen all the same";
   EXPECT_EQ(Bytes(), old);
 }
 
