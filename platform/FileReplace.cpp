@@ -7,9 +7,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <system_error>
 
@@ -19,16 +20,31 @@ namespace platform {
 
 namespace {
 
-constexpr std::string_view kSuffix = ".new";
-constexpr std::size_t kUniqueChars = 6;  // the XXXXXX of mkstemp
+// A temporary of the target "Top" is named "Top.zk-tmp.<key>.<check>": eight
+// hex digits drawn at random, and eight that check them against the target's
+// name. No name a player or another program gives a file ("Top.new.backup",
+// a copy of a temporary) passes for one.
+constexpr std::string_view kInfix = ".zk-tmp.";
+constexpr std::size_t kKeyChars = 8;
 
-// The temporaries of a target named "file": "file.new" (the fixed name
-// older versions used) and "file.new.XXXXXX".
-bool IsTemporaryOf(const std::string& target, const std::string& name) {
-  const std::string base = target + std::string(kSuffix);
-  if (name == base) return true;
-  return name.size() == base.size() + 1 + kUniqueChars && name.compare(0, base.size(), base) == 0 &&
-         name[base.size()] == '.';
+std::string Hex8(std::uint32_t v) {
+  char buf[9];
+  std::snprintf(buf, sizeof buf, "%08x", static_cast<unsigned>(v));
+  return buf;
+}
+
+// What follows the target's name in the name of its temporary `key`.
+std::string TemporarySuffix(const std::string& targetName, const std::string& key) {
+  std::uint32_t check = 2166136261u;  // FNV-1a of the target's name and the key
+  for (unsigned char c : targetName + '/' + key) check = (check ^ c) * 16777619u;
+  return std::string(kInfix) + key + "." + Hex8(check);
+}
+
+bool IsTemporaryOf(const std::string& targetName, const std::string& name) {
+  const std::size_t keyAt = targetName.size() + kInfix.size();
+  if (name.size() != keyAt + 2 * kKeyChars + 1 || name.compare(0, targetName.size(), targetName) != 0) return false;
+  return name.compare(targetName.size(), std::string::npos,
+                      TemporarySuffix(targetName, name.substr(keyAt, kKeyChars))) == 0;
 }
 
 // Whether `name` still names the open file `fd`.
@@ -39,7 +55,8 @@ bool SameFile(int fd, const std::string& name) {
 }
 
 // A temporary is in use while its writer holds a lock on it; an unlocked
-// one was left by a rewrite that never finished.
+// one was left by a rewrite that never finished. Only a plain file of this
+// user's with no other name is taken for one.
 void RemoveStaleTemporaries(const std::string& path) {
   const fs::path target(path);
   std::error_code ec;
@@ -49,18 +66,24 @@ void RemoveStaleTemporaries(const std::string& path) {
   for (const fs::directory_entry& entry : it) {
     if (!IsTemporaryOf(targetName, entry.path().filename().string())) continue;
     const std::string candidate = entry.path().string();
-    const int fd = ::open(candidate.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = ::open(candidate.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) continue;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && SameFile(fd, candidate)) ::unlink(candidate.c_str());
+    struct stat st{};
+    const bool ours = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid();
+    if (ours && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && SameFile(fd, candidate)) ::unlink(candidate.c_str());
     ::close(fd);
   }
 }
 
-// Creates a fresh temporary beside `path` and locks it; -1 on failure.
-int CreateTemporary(const std::string& path, std::string& name) {
+// Creates a fresh temporary beside `path` with `mode` (less the umask) and
+// locks it; -1 on failure.
+int CreateTemporary(const std::string& path, mode_t mode, std::string& name) {
+  const std::string targetName = fs::path(path).filename().string();
+  std::random_device random;
   for (int attempt = 0; attempt < 8; ++attempt) {
-    name = path + std::string(kSuffix) + "." + std::string(kUniqueChars, 'X');
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    name = path + TemporarySuffix(targetName, Hex8(random()));
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return -1;
     // Another writer's clean-up may have taken the file between its creation
     // and our lock; then its name is gone or names another file.
@@ -90,15 +113,17 @@ void SyncFolder(const std::string& path) {
 
 }  // namespace
 
-bool ReplaceFile(const std::string& path, std::string_view content, std::size_t byteLimit) {
+bool ReplaceFile(const std::string& path, std::string_view content) {
   RemoveStaleTemporaries(path);
-  std::string tmp;
-  const int fd = CreateTemporary(path, tmp);
-  if (fd < 0) return false;
-  // The new file keeps the old one's permissions; a new one gets rw-r--r--.
+  // A rewrite keeps the old file's bits; a new file is made as any program
+  // makes one: read and write for all, less the umask.
   struct stat old{};
-  ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
-  bool ok = content.size() <= byteLimit && WriteAll(fd, content);
+  const bool rewrite = ::stat(path.c_str(), &old) == 0;
+  std::string tmp;
+  const int fd = CreateTemporary(path, rewrite ? (old.st_mode & 0777) : 0666, tmp);
+  if (fd < 0) return false;
+  if (rewrite) ::fchmod(fd, old.st_mode & 07777);  // the bits the umask took
+  bool ok = WriteAll(fd, content);
   ok = ok && ::fsync(fd) == 0;
   ok = ok && std::rename(tmp.c_str(), path.c_str()) == 0;
   if (!ok) ::unlink(tmp.c_str());

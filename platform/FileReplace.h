@@ -4,16 +4,15 @@
 // same moment.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-// Writes at most `byteLimit` bytes (the room left on the disk; tests use it)
-// and fails when the content does not fit. On failure the old file stays.
+// On failure (a full disk, say) the old file stays. A rewritten file keeps
+// its permission bits; a new one gets those the umask leaves of rw-rw-rw-.
 // Temporaries that an earlier, interrupted rewrite of the same target left
-// behind are removed first.
-bool ReplaceFile(const std::string& path, std::string_view content, std::size_t byteLimit);
+// behind are removed first; no other file is.
+bool ReplaceFile(const std::string& path, std::string_view content);
 
 }  // namespace platform

@@ -3,18 +3,56 @@
 
 #include "platform/FileReplace.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 namespace platform {
 
-std::optional<SeqReader> SeqReader::Open(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return SeqReader(ss.str());
+namespace {
+
+// The file open as `fd` whole, if it is a plain file of at most
+// kMaxFileBytes. Its size is looked at before anything is read, and the
+// reading stops past the limit all the same, should the file grow meanwhile.
+std::optional<std::string> ReadPlainFile(int fd) {
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > static_cast<off_t>(kMaxFileBytes))
+    return std::nullopt;
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char buf[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) return bytes;
+    bytes.append(buf, static_cast<std::size_t>(n));
+    if (bytes.size() > kMaxFileBytes) return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::string& path, bool* missing) {
+  if (missing) *missing = false;
+  // Not blocking, so that a pipe under the file's name cannot hold the game.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (missing) *missing = errno == ENOENT;
+    return std::nullopt;
+  }
+  std::optional<std::string> bytes = ReadPlainFile(fd);
+  ::close(fd);
+  return bytes;
+}
+
+std::optional<SeqReader> SeqReader::Open(const std::string& path, bool* missing) {
+  std::optional<std::string> text = ReadWholeFile(path, missing);
+  if (!text) return std::nullopt;
+  return SeqReader(std::move(*text));
 }
 
 SeqReader SeqReader::FromText(std::string text) { return SeqReader(std::move(text)); }
@@ -83,8 +121,6 @@ std::optional<double> SeqNumber(const SeqItem& item) {
   return v;
 }
 
-SeqWriter::SeqWriter(std::string path, std::size_t byteLimit) : path_(std::move(path)), byteLimit_(byteLimit) {}
-
 void SeqWriter::Text(const std::string& s) {
   content_ += '"';
   for (char c : s) {
@@ -103,6 +139,6 @@ void SeqWriter::Number(double v) {
   content_ += "\r\n";
 }
 
-bool SeqWriter::Commit() { return ReplaceFile(path_, content_, byteLimit_); }
+bool SeqWriter::Commit() { return ReplaceFile(path_, content_); }
 
 }  // namespace platform

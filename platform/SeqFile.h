@@ -2,8 +2,8 @@
 // ends, texts in double quotes. The writer commits atomically.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,10 +15,22 @@ struct SeqItem {
   bool quoted = false;
 };
 
+// The largest file the readers take. The game's own files hold a few KB (a
+// save about 3 KB, the top ten and the chief names under 2 KB); a file far
+// larger is none of them, and reading it whole would cost its size in time
+// and memory. 8 MiB leaves room a thousand times over and reads in
+// milliseconds.
+constexpr std::size_t kMaxFileBytes = std::size_t{8} << 20;
+
+// The whole content of a plain file of at most kMaxFileBytes; nullopt when it
+// cannot be opened, is larger or is no plain file. `missing` then tells
+// whether it does not exist at all.
+std::optional<std::string> ReadWholeFile(const std::string& path, bool* missing = nullptr);
+
 class SeqReader {
  public:
-  // Reads the whole file; nullopt when it cannot be opened.
-  static std::optional<SeqReader> Open(const std::string& path);
+  // Reads the whole file; nullopt as for ReadWholeFile.
+  static std::optional<SeqReader> Open(const std::string& path, bool* missing = nullptr);
   static SeqReader FromText(std::string text);
 
   // The next item, or nullopt past the end of the file. A quoted text that
@@ -39,8 +51,7 @@ std::optional<double> SeqNumber(const SeqItem& item);
 
 class SeqWriter {
  public:
-  // `byteLimit` stands for the room left on the disk (tests use it).
-  explicit SeqWriter(std::string path, std::size_t byteLimit = std::numeric_limits<std::size_t>::max());
+  explicit SeqWriter(std::string path) : path_(std::move(path)) {}
   void Text(const std::string& s);
   void Number(std::int64_t v);
   void Number(double v);
@@ -50,7 +61,6 @@ class SeqWriter {
 
  private:
   std::string path_;
-  std::size_t byteLimit_;
   std::string content_;
 };
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 
 namespace zk {
@@ -163,8 +164,8 @@ void WriteSave(SeqWriter& out, const GameState& s) {
   });
 }
 
-bool WriteSaveFile(const std::string& path, const GameState& s, std::size_t byteLimit) {
-  SeqWriter out(path, byteLimit);
+bool WriteSaveFile(const std::string& path, const GameState& s) {
+  SeqWriter out(path);
   WriteSave(out, s);
   return out.Commit();
 }
@@ -229,8 +230,8 @@ std::optional<std::vector<std::string>> ReadSlotNames(const std::string& path) {
   return names;
 }
 
-bool WriteSlotNames(const std::string& path, const std::array<std::string, 5>& names, std::size_t byteLimit) {
-  SeqWriter out(path, byteLimit);
+bool WriteSlotNames(const std::string& path, const std::array<std::string, 5>& names) {
+  SeqWriter out(path);
   for (const std::string& name : names) out.Text(name);
   return out.Commit();
 }

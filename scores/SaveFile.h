@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,8 +17,7 @@ constexpr int kSaveLines = 250;
 // Writes the saved values of `s`, line 1 first.
 void WriteSave(platform::SeqWriter& out, const GameState& s);
 // Writes the slot file whole; false, with the old file kept, when it fails.
-bool WriteSaveFile(const std::string& path, const GameState& s,
-                   std::size_t byteLimit = std::numeric_limits<std::size_t>::max());
+bool WriteSaveFile(const std::string& path, const GameState& s);
 
 enum class SaveFault { None, Missing, Short, BadValue };
 struct SaveRead {
@@ -37,7 +35,6 @@ std::string SaveFaultText(const SaveRead& read, int slot);
 
 // The descriptions, in file order; nullopt when the file cannot be read.
 std::optional<std::vector<std::string>> ReadSlotNames(const std::string& path);
-bool WriteSlotNames(const std::string& path, const std::array<std::string, 5>& names,
-                    std::size_t byteLimit = std::numeric_limits<std::size_t>::max());
+bool WriteSlotNames(const std::string& path, const std::array<std::string, 5>& names);
 
 }  // namespace zk

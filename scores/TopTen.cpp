@@ -11,15 +11,20 @@ namespace {
 const char kTopFile[] = "\\Data\\Top";
 
 // What became of the table's file, in one line; empty when all went well.
-enum class Outcome { Viewed, Saved, NotSaved };
+enum class Outcome { Viewed, Saved, NotSaved, NotLocked };
 std::string FaultText(TopTenFault read, Outcome outcome) {
   const std::string about = "Mr.President, the top-ten table (Data\\Top) ";
+  if (outcome == Outcome::NotLocked) return about + "could not be locked: your reign is not stored.";
   switch (read) {
     case TopTenFault::None:
       return outcome == Outcome::NotSaved ? about + "could not be saved: the old file stays as it was." : "";
     case TopTenFault::Missing:
       return about + (outcome == Outcome::NotSaved ? "is missing and could not be saved."
                                                    : "is missing: a fresh table stands in for it.");
+    case TopTenFault::Unreadable:
+      return about + "cannot be read: " +
+             (outcome == Outcome::Viewed ? "no row of it is shown."
+                                         : "your reign is not stored, the old file stays as it was.");
     case TopTenFault::Broken:
       break;
   }
@@ -29,6 +34,7 @@ std::string FaultText(TopTenFault read, Outcome outcome) {
     case Outcome::Saved:
       return about + "was unreadable: the rows that could be read stay, the old file is kept as Data\\Top.bad.";
     case Outcome::NotSaved:
+    case Outcome::NotLocked:
       break;
   }
   return about + "is unreadable and could not be saved: the old file stays as it was.";
@@ -48,23 +54,17 @@ void frmMain::TopTen() {
   frmTop102& top = game_.Get<frmTop102>();
   top.Show();
 
-  const std::string path = game_.Path(kTopFile);
-  TopTenRead read = ReadTopTen(path);
-  TopTenTable& table = read.table;
   // A president who did not survive is placed as if he had scored nothing;
   // his row is scored by its own values from then on.
   const std::int64_t placing = s_.PresidentDead == 1 ? 0 : RoundedScore(RowScore(reign));
-  PlaceInTopTen(table, reign, placing);
+  const TopTenStore store = StoreReign(game_.Path(kTopFile), reign, placing);
+  const TopTenTable& table = store.read.table;
 
   std::array<double, 10> scores{};
   for (int k = 0; k < 10; ++k) scores[k] = static_cast<double>(RoundedScore(RowScore(table[k])));
   top.Fill(table, scores);
-
-  // An unreadable file is kept as it was before it is written over, so that
-  // no reign a player made is lost with it.
-  const bool kept = read.fault != TopTenFault::Broken || KeepBrokenTopTen(path);
-  const bool saved = kept && WriteTopTen(path, table);
-  Tell(game_, top, FaultText(read.fault, saved ? Outcome::Saved : Outcome::NotSaved));
+  const Outcome outcome = !store.locked ? Outcome::NotLocked : store.saved ? Outcome::Saved : Outcome::NotSaved;
+  Tell(game_, top, FaultText(store.read.fault, outcome));
 }
 
 void frmMain::See() {

@@ -1,12 +1,12 @@
 // The top-ten table and its file.
 #include "scores/TopTenTable.h"
 
+#include <chrono>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <optional>
 
+#include "platform/FileLock.h"
 #include "platform/FileReplace.h"
 #include "platform/Numbers.h"
 #include "scores/ReignScore.h"
@@ -98,13 +98,14 @@ TopTenRead ParseTopTen(platform::SeqReader in) {
 }
 
 TopTenRead ReadTopTen(const std::string& path) {
-  std::optional<platform::SeqReader> in = platform::SeqReader::Open(path);
-  if (!in) return {FreshTopTen(), TopTenFault::Missing};
+  bool missing = false;
+  std::optional<platform::SeqReader> in = platform::SeqReader::Open(path, &missing);
+  if (!in) return {FreshTopTen(), missing ? TopTenFault::Missing : TopTenFault::Unreadable};
   return ParseTopTen(std::move(*in));
 }
 
-bool WriteTopTen(const std::string& path, const TopTenTable& table, std::size_t byteLimit) {
-  platform::SeqWriter out(path, byteLimit);
+bool WriteTopTen(const std::string& path, const TopTenTable& table) {
+  platform::SeqWriter out(path);
   for (const TopTenRow& row : table) {
     out.Text(row.name);
     out.Number(std::int64_t{row.fortune});
@@ -120,11 +121,22 @@ bool WriteTopTen(const std::string& path, const TopTenTable& table, std::size_t 
 bool KeepBrokenTopTen(const std::string& path) {
   // Kept whole like every file the game writes: a kill mid-copy leaves the
   // old Top.bad, never half of the new one.
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
-  return platform::ReplaceFile(path + ".bad", bytes, std::numeric_limits<std::size_t>::max());
+  const std::optional<std::string> bytes = platform::ReadWholeFile(path);
+  return bytes && platform::ReplaceFile(path + ".bad", *bytes);
+}
+
+TopTenStore StoreReign(const std::string& path, const TopTenRow& row, std::int64_t placingScore) {
+  // Another copy holds the lock for a read and two writes at most; one that
+  // holds it far longer is stuck, and the reign is not stored.
+  const platform::FileLock lock(path, std::chrono::seconds(5));
+  TopTenStore store{ReadTopTen(path)};
+  PlaceInTopTen(store.read.table, row, placingScore);
+  store.locked = lock.Held();
+  // A table that is there is never written over unread.
+  if (!store.locked || store.read.fault == TopTenFault::Unreadable) return store;
+  const bool kept = store.read.fault != TopTenFault::Broken || KeepBrokenTopTen(path);
+  store.saved = kept && WriteTopTen(path, store.read.table);
+  return store;
 }
 
 }  // namespace zk

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "frame/GameState.h"
@@ -44,7 +43,9 @@ std::string RowText(const TopTenRow& row, double score);
 // Ten rows of nobody, so that the first reigns enter.
 TopTenTable FreshTopTen();
 
-enum class TopTenFault { None, Missing, Broken };
+// Missing: there is no file. Unreadable: there is one, but it cannot be
+// opened or is far larger than a table; nothing of it is read.
+enum class TopTenFault { None, Missing, Broken, Unreadable };
 struct TopTenRead {
   TopTenTable table;
   TopTenFault fault = TopTenFault::None;
@@ -54,13 +55,24 @@ struct TopTenRead {
 // whole keep their order at the top; rows of nobody fill the rest, and the
 // fault is Broken when there are any.
 TopTenRead ParseTopTen(platform::SeqReader in);
-// A missing file gives a fresh table.
+// A missing or unreadable file gives a fresh table.
 TopTenRead ReadTopTen(const std::string& path);
 // Rewrites the file whole; false, with the old file kept, when it fails.
-bool WriteTopTen(const std::string& path, const TopTenTable& table,
-                 std::size_t byteLimit = std::numeric_limits<std::size_t>::max());
+bool WriteTopTen(const std::string& path, const TopTenTable& table);
 // Keeps the file's bytes as they are beside it, in `path`.bad, before it is
 // rewritten; false when they could not be kept.
 bool KeepBrokenTopTen(const std::string& path);
+
+// A finished reign placed into the file's table as PlaceInTopTen does, and
+// the table written back. Reading, placing and writing are one step that
+// another copy of the game storing a reign at the same moment waits for.
+// A file that is there but unreadable is never written over, and a broken
+// one is kept first (KeepBrokenTopTen).
+struct TopTenStore {
+  TopTenRead read;      // the table with the reign placed, and what its reading found
+  bool locked = false;  // false: the table was not to be had alone, and nothing was written
+  bool saved = false;
+};
+TopTenStore StoreReign(const std::string& path, const TopTenRow& row, std::int64_t placingScore);
 
 }  // namespace zk

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,9 +13,12 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "platform/SeqFile.h"
+#include "support/DiskFull.h"
+#include "support/FileMode.h"
 
 using platform::SeqItem;
 using platform::SeqNumber;
@@ -90,6 +94,35 @@ TEST(SeqReader, ShortFileEndsWithNoItem) {
   EXPECT_FALSE(SeqReader::Open("/nonexistent/zk/file"));
 }
 
+TEST(SeqReader, OnlyAPlainFileOfAtMostTheLimitIsRead) {
+  Folder dir;
+  auto sized = [&](const std::string& name, std::uintmax_t size) {
+    std::ofstream(dir / name).put('"');
+    std::filesystem::resize_file(dir / name, size);  // sparse: made at once
+    return dir / name;
+  };
+  const std::optional<SeqReader> atLimit = SeqReader::Open(sized("limit", platform::kMaxFileBytes));
+  ASSERT_TRUE(atLimit);
+  EXPECT_FALSE(atLimit->AtEnd());
+  std::filesystem::create_directory(dir / "folder");
+  ASSERT_EQ(::symlink("loop", (dir / "loop").c_str()), 0);
+  const struct {
+    std::string path;
+    bool missing;
+  } refused[] = {
+      {sized("over", platform::kMaxFileBytes + 1), false},
+      {sized("huge", std::uintmax_t{1} << 30), false},
+      {dir / "folder", false},
+      {dir / "loop", false},
+      {dir / "none", true},
+  };
+  for (const auto& c : refused) {
+    bool missing = !c.missing;
+    EXPECT_FALSE(SeqReader::Open(c.path, &missing)) << c.path;
+    EXPECT_EQ(missing, c.missing) << c.path;
+  }
+}
+
 TEST(SeqReader, NumbersOfItems) {
   EXPECT_EQ(SeqNumber(SeqItem{"", false}), 0.0);
   EXPECT_EQ(SeqNumber(SeqItem{"-5", true}), -5.0);
@@ -123,11 +156,43 @@ TEST(SeqWriter, FailedRewriteKeepsTheOldFile) {
     w.Text("old table");
     ASSERT_TRUE(w.Commit());
   }
-  SeqWriter w(path, /*byteLimit=*/5);  // the disk fills up half-way
+  SeqWriter w(path);
   w.Text("a much longer new table");
-  EXPECT_FALSE(w.Commit());
+  {
+    zk::test::DiskFull full(5);  // the disk fills up half-way
+    EXPECT_FALSE(w.Commit());
+  }
   EXPECT_EQ(Slurp(path), "\"old table\"\r\n");
   EXPECT_EQ(dir.Names(), std::set<std::string>{"Top"});
+}
+
+TEST(SeqWriter, ANewFileHonoursTheUmaskAndARewriteKeepsItsBits) {
+  const struct {
+    mode_t umask;
+    int old;  // the file's bits before, -1: no file yet
+    int mode;
+  } cases[] = {
+      {022, -1, 0644},   {027, -1, 0640},   {077, -1, 0600},   {0, -1, 0666},
+      {077, 0644, 0644}, {022, 0640, 0640}, {022, 0666, 0666}, {022, 0600, 0600}, {0, 0444, 0444},
+  };
+  Folder dir;
+  for (const auto& c : cases) {
+    auto octal = [](int mode) {
+      return mode < 0 ? std::string("none") : (std::ostringstream() << std::oct << mode).str();
+    };
+    SCOPED_TRACE("umask " + octal(static_cast<int>(c.umask)) + ", file " + octal(c.old));
+    const std::string path = dir / "Save1";
+    std::filesystem::remove(path);
+    if (c.old >= 0) {
+      std::ofstream(path) << "old";
+      ASSERT_EQ(::chmod(path.c_str(), static_cast<mode_t>(c.old)), 0);
+    }
+    const zk::test::Umask mask(c.umask);
+    SeqWriter w(path);
+    w.Number(std::int64_t{1});
+    ASSERT_TRUE(w.Commit());
+    EXPECT_EQ(octal(zk::test::ModeOf(path)), octal(c.mode));
+  }
 }
 
 TEST(SeqWriter, TwoWritersAtOnceLeaveOneWholeVersion) {
@@ -192,23 +257,84 @@ TEST(SeqWriter, AKilledRewriteLeavesAWholeVersionAndTheNextClearsUp) {
   EXPECT_EQ(dir.Names(), std::set<std::string>{"Top"});
 }
 
-TEST(SeqWriter, NextRewriteRemovesTemporariesLeftByAnInterruptedOne) {
-  Folder dir;
-  const std::string path = dir / "Save2";
-  const std::set<std::string> others = {"Save2.old", "Save2.news", "Save1.new", "Save2.new.toolong", "Save22.new"};
-  for (const std::string& name : others) std::ofstream(dir / name) << "kept";
-  for (const char* name : {"Save2.new", "Save2.new.a1B2c3"}) std::ofstream(dir / name) << "\"half a sa";
-  // A rewrite still under way elsewhere holds its temporary locked.
-  const int live = ::open((dir / "Save2.new.LiVe99").c_str(), O_CREAT | O_RDWR, 0644);
-  ASSERT_GE(live, 0);
-  ASSERT_EQ(::flock(live, LOCK_EX), 0);
+namespace {
 
-  SeqWriter w(path);
-  w.Number(std::int64_t{7});
-  ASSERT_TRUE(w.Commit());
-  std::set<std::string> expected = others;
-  expected.insert({"Save2", "Save2.new.LiVe99"});
-  EXPECT_EQ(dir.Names(), expected);
+// A rewrite that the disk's limit kills in the middle of its write, as a
+// crash would: its temporary stays behind. The temporary's name.
+std::string LeaveATemporary(const Folder& dir, const std::string& path) {
+  const std::set<std::string> before = dir.Names();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{16, 16};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    SeqWriter w(path);
+    w.Text(std::string(3000, 'x'));
+    w.Commit();
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+  std::set<std::string> left;
+  for (const std::string& name : dir.Names())
+    if (!before.count(name)) left.insert(name);
+  EXPECT_EQ(left.size(), 1u);
+  return left.empty() ? std::string() : *left.begin();
+}
+
+}  // namespace
+
+TEST(SeqWriter, NextRewriteRemovesOnlyTheTemporariesLeftByAnInterruptedOne) {
+  Folder dir;
+  const std::string path = dir / "Top";
+  auto rewrite = [&](std::int64_t v) {
+    SeqWriter w(path);
+    w.Number(v);
+    ASSERT_TRUE(w.Commit());
+  };
+  rewrite(1);
+  // The player's files, whatever they are named, and a Top.new that another
+  // program is writing at this moment.
+  std::set<std::string> kept = {"Top",           "Top.new.backup", "Top.new.old-01", "Top.new.v1.bak",
+                                "Top.new.a1B2c3", "Top.old",        "Top.news",       "Top2.new"};
+  for (const std::string& name : kept) {
+    if (name != "Top") std::ofstream(dir / name) << "the player's";
+  }
+  ASSERT_EQ(::link((dir / "Top.old").c_str(), (dir / "Top.new").c_str()), 0);
+  kept.insert("Top.new");
+  const int otherWriter = ::open((dir / "Top.new").c_str(), O_WRONLY | O_APPEND);
+  ASSERT_GE(otherWriter, 0);
+
+  // Temporaries of ours that stay: one with a second name, one that a
+  // rewrite under way holds, and a name of one taken by a link.
+  const std::string linked = LeaveATemporary(dir, path);
+  ASSERT_EQ(::link((dir / linked).c_str(), (dir / "copy").c_str()), 0);
+  const std::string live = LeaveATemporary(dir, path);
+  const int writer = ::open((dir / live).c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+  const std::string symlinked = LeaveATemporary(dir, path);
+  ASSERT_EQ(::unlink((dir / symlinked).c_str()), 0);
+  ASSERT_EQ(::symlink("Top.old", (dir / symlinked).c_str()), 0);
+  kept.insert({linked, "copy", live, symlinked});
+  // The one left stale, and copies of it under names of the player's.
+  const std::string stale = LeaveATemporary(dir, path);
+  ASSERT_FALSE(stale.empty());
+  std::string otherCheck = stale;
+  otherCheck.back() = otherCheck.back() == '0' ? '1' : '0';
+  for (const std::string& copy : {stale + ".bak", "x" + stale, otherCheck}) {
+    std::filesystem::copy_file(dir / stale, dir / copy);
+    kept.insert(copy);
+  }
+
+  rewrite(7);
+  EXPECT_EQ(dir.Names(), kept);
   EXPECT_EQ(Slurp(path), "7\r\n");
-  ::close(live);
+  EXPECT_EQ(Slurp(dir / "Top.old"), "the player's");
+
+  ::close(writer);  // that rewrite is gone too now
+  rewrite(8);
+  kept.erase(live);
+  EXPECT_EQ(dir.Names(), kept);
+  ::close(otherWriter);
 }

@@ -2,6 +2,9 @@
 // and the table's file.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -9,6 +12,7 @@
 
 #include "scores/ReignScore.h"
 #include "scores/TopTenTable.h"
+#include "support/DescriptorsFull.h"
 #include "support/DiskFull.h"
 #include "support/TestGame.h"
 
@@ -155,15 +159,14 @@ TEST_F(TopTenDisk, FailedWriteKeepsTheOldFile) {
   const std::string old = ReadBytes(path);
   TopTenTable other = Descending();
   other[0].name = "Changed";
-  EXPECT_FALSE(WriteTopTen(path, other, 100)) << "the disk fills up";
-  EXPECT_EQ(ReadBytes(path), old);
-  EXPECT_EQ(Names(), std::set<std::string>{"Top"});
-
-  {
-    test::DiskFull full;
-    EXPECT_FALSE(WriteTopTen(path, other));
+  for (rlim_t room : {0, 100}) {  // the disk is full, or fills up half-way
+    {
+      test::DiskFull full(room);
+      EXPECT_FALSE(WriteTopTen(path, other)) << room;
+    }
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(Names(), std::set<std::string>{"Top"});
   }
-  EXPECT_EQ(ReadBytes(path), old);
 
   EXPECT_FALSE(WriteTopTen(File("nowhere/Top"), other));
 }
@@ -173,6 +176,54 @@ TEST_F(TopTenDisk, MissingFileGivesAFreshTable) {
   EXPECT_EQ(read.fault, TopTenFault::Missing);
   EXPECT_EQ(read.table, FreshTopTen());
   for (const TopTenRow& row : read.table) EXPECT_EQ(RoundedScore(RowScore(row)), 0);
+}
+
+TEST_F(TopTenDisk, AFileThatCannotBeOpenedIsUnreadableNotMissing) {
+  const std::string path = File("Top");
+  ASSERT_TRUE(WriteTopTen(path, Descending()));
+  TopTenRead read;
+  {
+    test::DescriptorsFull full;  // too many open files
+    read = ReadTopTen(path);
+  }
+  EXPECT_EQ(read.fault, TopTenFault::Unreadable);
+  EXPECT_EQ(read.table, FreshTopTen());
+}
+
+TEST_F(TopTenDisk, TwoCopiesStoringReignsAtOnceLoseNoRow) {
+  // Each copy of the game stores five reigns into a table of nobody, both
+  // at once: the ten reigns must all be in it, best first.
+  const std::string path = File("Top");
+  TopTenTable all;
+  for (int k = 0; k < 10; ++k) all[k] = EasyRow("Reign " + std::to_string(k), (10 - k) * 1000000);
+  for (int trial = 0; trial < 50 && !HasFailure(); ++trial) {
+    ASSERT_TRUE(WriteTopTen(path, FreshTopTen()));
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    pid_t copies[2];
+    for (int copy = 0; copy < 2; ++copy) {
+      copies[copy] = ::fork();
+      ASSERT_GE(copies[copy], 0);
+      if (copies[copy] > 0) continue;
+      ::close(start[1]);
+      char go;
+      (void)!::read(start[0], &go, 1);  // returns when the test closes its end
+      bool stored = true;
+      for (int k = copy; k < 10; k += 2) {
+        const TopTenStore store = StoreReign(path, all[k], RoundedScore(RowScore(all[k])));
+        stored = stored && store.locked && store.saved;
+      }
+      ::_exit(stored ? 0 : 1);
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    for (pid_t copy : copies) {
+      int status = 0;
+      ::waitpid(copy, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "trial " << trial;
+    }
+    EXPECT_EQ(ReadTopTen(path).table, all) << "trial " << trial;
+  }
 }
 
 TEST(TopTenFile, EveryRowThatReadsWholeIsKept) {

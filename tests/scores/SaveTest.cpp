@@ -12,6 +12,7 @@
 #include "scores/SaveFile.h"
 #include "scores/frmHistory.h"
 #include "support/DiskFull.h"
+#include "support/FileMode.h"
 #include "support/TestGame.h"
 
 using namespace zk;
@@ -362,6 +363,16 @@ TEST_F(Slots, LoadWithoutAChoiceTakesTheSlotChosenLast) {
   LoadThrough(0);
   EXPECT_EQ(t.State().Treasury, 111);
   EXPECT_TRUE(t.IsVisible("frmGameLoaded"));
+}
+
+TEST_F(Slots, AFirstSaveHonoursTheUmaskAndALaterOneKeepsTheSlotsBits) {
+  const test::Umask mask(027);
+  const std::string slot = t.Path("\\Save\\Save2");
+  SaveThrough(2, "first");
+  EXPECT_EQ(test::ModeOf(slot), 0640);
+  ASSERT_EQ(::chmod(slot.c_str(), 0604), 0);
+  SaveThrough(2, "again");
+  EXPECT_EQ(test::ModeOf(slot), 0604);
 }
 
 TEST_F(Slots, AFailedWriteKeepsTheOldSlot) {

@@ -2,6 +2,9 @@
 // file holds afterwards, and what a missing, broken or unwritable file does.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -11,6 +14,7 @@
 #include "scores/ReignScore.h"
 #include "scores/TopTenTable.h"
 #include "support/DiskFull.h"
+#include "support/FileMode.h"
 #include "support/TestGame.h"
 
 using namespace zk;
@@ -27,8 +31,22 @@ const char kBrokenKept[] =
 const char kBrokenShown[] = "Mr.President, the top-ten table (Data\\Top) is unreadable: the rows that could be read are shown.";
 const char kBrokenNotSaved[] =
     "Mr.President, the top-ten table (Data\\Top) is unreadable and could not be saved: the old file stays as it was.";
+const char kUnreadable[] =
+    "Mr.President, the top-ten table (Data\\Top) cannot be read: your reign is not stored, the old file stays as it "
+    "was.";
+const char kUnreadableShown[] = "Mr.President, the top-ten table (Data\\Top) cannot be read: no row of it is shown.";
+const char kNotLocked[] = "Mr.President, the top-ten table (Data\\Top) could not be locked: your reign is not stored.";
 const char kNotSaved[] =
     "Mr.President, the top-ten table (Data\\Top) could not be saved: the old file stays as it was.";
+
+// Which file a name stands for, and its kind, bits and size: a rewrite
+// would show as another file.
+std::string Look(const std::string& path) {
+  struct stat st{};
+  if (::lstat(path.c_str(), &st) != 0) return "nothing";
+  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + " mode " + std::to_string(st.st_mode) +
+         " size " + std::to_string(st.st_size);
+}
 
 struct TopTenTest : ::testing::Test {
   TestGame t;
@@ -156,6 +174,63 @@ TEST_F(TopTenTest, MissingOrBrokenFileGivesAFreshTable) {
   }
 }
 
+TEST_F(TopTenTest, ATableThatIsThereButCannotBeReadIsNeverWrittenOver) {
+  const struct {
+    const char* what;
+    void (*make)(const std::string& path);
+    bool rootOpensIt;
+  } cases[] = {
+      {"a link to itself", [](const std::string& p) { ASSERT_EQ(::symlink("Top", p.c_str()), 0); }, false},
+      {"a folder", [](const std::string& p) { fs::create_directory(p); }, false},
+      {"far larger than any table",
+       [](const std::string& p) {
+         std::ofstream(p) << "\"Nobody\"\r\n";
+         fs::resize_file(p, std::uintmax_t{64} << 20);
+       },
+       false},
+      {"closed to everyone",
+       [](const std::string& p) {
+         std::ofstream(p) << "\"Nobody\"\r\n";
+         fs::permissions(p, fs::perms::none);
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.rootOpensIt && ::geteuid() == 0) continue;
+    TestGame g;
+    g.StartReign(Normal);
+    g.State().PresidentName = "El Jefe";
+    const std::string path = g.Path("\\Data\\Top");
+    g.RemoveFile("\\Data\\Top");
+    c.make(path);
+    const std::string before = Look(path);
+    g.game.Get<frmMain>().TopTen();
+    EXPECT_EQ(g.Message(), kUnreadable);
+    EXPECT_EQ(g.Caption("frmTop102", "lblNotice"), kUnreadable);
+    EXPECT_EQ(g.Caption("frmTop102", "Label1", 0).rfind("President El Jefe made it alive", 0), 0u)
+        << "the reign is on the screen all the same";
+    EXPECT_EQ(Look(path), before);
+    EXPECT_EQ(Look(path + ".bad"), "nothing");
+
+    g.game.Get<frmMain>().See();
+    EXPECT_EQ(g.Message(), kUnreadableShown);
+    EXPECT_EQ(g.Caption("frmTop102", "Label1", 0).rfind("President Nobody made it alive", 0), 0u);
+    EXPECT_EQ(Look(path), before);
+  }
+}
+
+TEST_F(TopTenTest, ATableThatCannotBeLockedIsNotWritten) {
+  GoodReign();
+  const std::string old = Bytes();
+  fs::create_directory(top + ".lock");  // the lock's file is taken by a folder
+  t.game.Get<frmMain>().TopTen();
+  EXPECT_EQ(t.Message(), kNotLocked);
+  EXPECT_EQ(t.Caption("frmTop102", "lblNotice"), kNotLocked);
+  EXPECT_TRUE(RowIs(4, "El Jefe")) << "the reign is on the screen all the same";
+  EXPECT_EQ(Bytes(), old);
+}
+
 TEST_F(TopTenTest, UnreadableFileKeepsEveryWholeRowAndItsOldBytes) {
   // The shipped table cut short (66 of 70 values), or with a level of 3 in
   // row 2: the other rows stay, and the old file is kept beside the new one.
@@ -200,6 +275,20 @@ TEST_F(TopTenTest, UnreadableFileIsNotRewrittenWhenItsBytesCannotBeKept) {
   EXPECT_EQ(Bytes(), "\"junk\"\r\n12\r\n");
   EXPECT_EQ(t.Message(), kBrokenNotSaved);
   EXPECT_TRUE(RowIs(0, "El Jefe")) << "the reign is on the screen all the same";
+}
+
+TEST_F(TopTenTest, NewFilesHonourTheUmaskAndTheRewrittenTableKeepsItsBits) {
+  const test::Umask mask(027);
+  t.WriteFile("\\Data\\Top", "\"junk\"\r\n12\r\n");
+  ASSERT_EQ(::chmod(top.c_str(), 0604), 0);
+  t.game.Get<frmMain>().TopTen();
+  ASSERT_EQ(t.Message(), kBrokenKept);
+  EXPECT_EQ(test::ModeOf(top), 0604);
+  EXPECT_EQ(test::ModeOf(top + ".bad"), 0640);
+  t.RemoveFile("\\Data\\Top");
+  t.game.Get<frmMain>().TopTen();
+  ASSERT_EQ(t.Message(), kMissing);
+  EXPECT_EQ(test::ModeOf(top), 0640);
 }
 
 TEST_F(TopTenTest, FailedWriteKeepsTheOldFileAndSaysSo) {

@@ -519,6 +519,27 @@ TEST(CivilWarBattle, BeatenChiefIsReplacedOnTheNextTick) {
   }
 }
 
+TEST(CivilWarData, TermsWithoutARealNumberAreRefused) {
+  const struct {
+    std::string text;
+    const char* why;
+  } cases[] = {
+      {TermsText("t", {"nan"}), "has no number in field 2"},
+      {TermsText("t", {"", "", "", "", "", "", "", "", "inf"}), "has no number in field 10"},
+      {TermsText("t", {}, {"-Infinity"}), "has no number in field 11"},
+      {TermsText("t", {}, {}, "NAN"), "has no number in field 20"},
+      {TermsText("t", {}, {"", "", "1e999"}), "has no number in field 13"},
+      {TermsText("t", {"much"}), "has no number in field 2"},
+      {"\"t\"\r\n1\r\n", "holds only 2 of its 20 values"},
+  };
+  ASSERT_TRUE(TermsFile::Parse(platform::SeqReader::FromText(TermsText("t"))));
+  for (const auto& c : cases) {
+    std::string why;
+    EXPECT_FALSE(TermsFile::Parse(platform::SeqReader::FromText(c.text), &why)) << c.why;
+    EXPECT_EQ(why, c.why);
+  }
+}
+
 TEST(CivilWarData, EveryPartyHasUsableTerms) {
   TestGame t;
   for (int p = 1; p <= 7; ++p) {
