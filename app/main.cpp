@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   platform::SkipSessionBusLaunch();
   platform::ReturnBigBuffers();
   platform::ReadFontConfigAhead();
-  const std::string folder = platform::ProgramFolder::OfExecutable();
+  const std::string folder = platform::ProgramFolder::OfData();
   const std::string logoPath = platform::ProgramFolder::ResolveUnder(folder, "\\res\\logo.png");
   // The logo and the fonts load while Qt starts.
   platform::ReadAhead(logoPath);
@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
   platform::BeforeFirstPaint(view, platform::AwaitFontConfig);
   // Sound starts once the first frame is up (or a second on, if no frame
   // comes), on a thread of its own; the window's icon is set then too.
-  auto startSound = [&waves, folder] {
-    waves.Start([folder] { return platform::LoadWaveModule(folder + "/" + platform::kWaveModule, "Zem Kolvar"); });
+  auto startSound = [&waves] {
+    waves.Start([] { return platform::LoadWaveModuleBesideExecutable("Zem Kolvar"); });
   };
   platform::AfterFirstFrame(view, [startSound, folder] {
     startSound();

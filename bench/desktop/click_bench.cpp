@@ -151,8 +151,8 @@ int main(int argc, char** argv) {
     platform::QtDocuments documents;
     platform::ClockRandom random;
     platform::DeferredWavePlayer waves;
-    const std::string programFolder = platform::ProgramFolder::OfExecutable();
-    waves.Start([&] { return platform::LoadWaveModule(programFolder + "/" + platform::kWaveModule, "Zem Kolvar"); });
+    const std::string programFolder = platform::ProgramFolder::OfData();
+    waves.Start([] { return platform::LoadWaveModuleBesideExecutable("Zem Kolvar"); });
     waves.WaitReady();
     zk::Game game(zk::Platform{loop, waves, display, documents, random, programFolder, folder});
     platform::QtScreen screen(game.forms);

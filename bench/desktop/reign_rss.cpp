@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     if (std::string(argv[i]) == "--platform") qpa = argv[i + 1];
   }
   qputenv("QT_QPA_PLATFORM", qpa.c_str());
-  const std::string programFolder = platform::ProgramFolder::OfExecutable();
+  const std::string programFolder = platform::ProgramFolder::OfData();
 
   long atFirstFrame = 0, afterReign = 0;
   {
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     platform::QtDocuments documents;
     platform::ClockRandom random;
     platform::DeferredWavePlayer waves;
-    waves.Start([&] { return platform::LoadWaveModule(programFolder + "/" + platform::kWaveModule, "Zem Kolvar"); });
+    waves.Start([] { return platform::LoadWaveModuleBesideExecutable("Zem Kolvar"); });
     zk::Game game(zk::Platform{loop, waves, display, documents, random, programFolder, programFolder});
     platform::QtScreen screen(game.forms);
     game.forms.SetObserver(&screen);

@@ -45,7 +45,7 @@ struct Shot {
   platform::RecordingDisplay display;
   platform::RecordingDocuments documents;
   platform::ScriptedRandom random;
-  std::string folder = platform::ProgramFolder::OfExecutable();
+  std::string folder = platform::ProgramFolder::OfData();
   zk::Game game{zk::Platform{loop, waves, display, documents, random, folder, folder}};
 };
 
