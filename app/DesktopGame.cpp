@@ -67,8 +67,9 @@ DesktopGame::DesktopGame(DesktopProcess& process, Kind kind)
       view_(kind == Kind::Shot ? nullptr : std::make_unique<platform::ScreenView>(*loop_)),
       display_(view_ ? std::unique_ptr<platform::Display>(std::make_unique<platform::QtDisplay>(*view_))
                      : std::make_unique<platform::RecordingDisplay>()),
-      documents_(kind == Kind::Shot ? std::unique_ptr<platform::Documents>(std::make_unique<platform::RecordingDocuments>())
-                                    : std::make_unique<platform::QtDocuments>()),
+      documents_(kind == Kind::Shot
+                     ? std::unique_ptr<platform::Documents>(std::make_unique<platform::RecordingDocuments>())
+                     : std::make_unique<platform::QtDocuments>()),
       random_(kind == Kind::Shot ? std::unique_ptr<platform::Random>(std::make_unique<platform::ScriptedRandom>())
                                  : std::make_unique<platform::ClockRandom>()),
       game(Platform{*loop_, waves_, *display_, *documents_, *random_, process.DataFolder(), CurrentDir()}),

@@ -50,7 +50,8 @@ TEST(QtDocuments, TheViewerGetsThePlayersSessionBus) {
   fs::permissions(dir / "runtime", fs::perms::owner_all);
   const fs::path viewer = dir / "bin" / "xdg-open";
   std::ofstream(viewer) << "#!/bin/sh\n"
-                          "{ echo \"args $*\"; env; } > \"$ZK_VIEWER_SAW.part\" && mv \"$ZK_VIEWER_SAW.part\" \"$ZK_VIEWER_SAW\"\n";
+                          "{ echo \"args $*\"; env; } > \"$ZK_VIEWER_SAW.part\"\n"
+                          "mv \"$ZK_VIEWER_SAW.part\" \"$ZK_VIEWER_SAW\"\n";
   fs::permissions(viewer, fs::perms::owner_all);
   const fs::path manual = dir / "Manual.htm";
   std::ofstream(manual) << "<html></html>\n";
