@@ -10,11 +10,17 @@ namespace fs = std::filesystem;
 
 namespace platform {
 
-std::string ProgramFolder::OfExecutable() {
+std::optional<std::string> ProgramFolder::OfExecutable() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return fs::current_path(ec).string();
+  if (ec) return std::nullopt;
   return exe.parent_path().string();
+}
+
+std::string ProgramFolder::OfData() {
+  if (std::optional<std::string> folder = OfExecutable()) return *folder;
+  std::error_code ec;
+  return fs::current_path(ec).string();
 }
 
 std::string ProgramFolder::Resolve(const std::string& gamePath) const {

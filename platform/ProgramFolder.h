@@ -2,6 +2,7 @@
 // them ("\data\names"), resolved under a folder case-insensitively.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -13,8 +14,11 @@ class ProgramFolder {
  public:
   explicit ProgramFolder(std::string root) : root_(std::move(root)) {}
   const std::string& Root() const { return root_; }
-  // The folder of the running executable.
-  static std::string OfExecutable();
+  // The folder of the running executable as the system names it; none
+  // where that cannot be read (no /proc). Code is loaded from here only.
+  static std::optional<std::string> OfExecutable();
+  // The folder of the game's data: the executable's, else the current one.
+  static std::string OfData();
   // "\Data\Top" -> root/Data/Top, each component matched without regard to
   // case; a component that does not exist is kept as written. A path found
   // is kept, and looked for again once one of its folders has changed.

@@ -157,35 +157,30 @@ namespace {
 std::string TermsName(int p) { return "Actions\\R" + Digits(p); }
 }  // namespace
 
-std::shared_ptr<const TermsFile> ReadTerms(Game& game, int p) {
+std::shared_ptr<const TermsFile> ReadTerms(Game& game, int p, std::string& lost) {
   const std::string name = TermsName(p);
   std::string why;
   std::shared_ptr<const TermsFile> terms = game.files.Read<TermsFile>(game.Path("\\" + name), &why);
   if (!terms)
-    game.Say(std::string("Mr.President, the terms of the ") + PartyName(p) + " are lost (" + name + " " + why + ").");
+    lost = std::string("Mr.President, the terms of the ") + PartyName(p) + " are lost (" + name + " " + why + ").";
   return terms;
 }
 
-bool TermsUsable(Game& game, int p) {
-  std::string why;
-  return game.files.Read<TermsFile>(game.Path("\\" + TermsName(p)), &why) != nullptr;
-}
-
-void FightAlone(Game& game) {
+void FightAlone(Game& game, const std::string& lost) {
   game.forms.Unload(frmMes2::kName);
   game.forms.Unload(frmChoose::kName);
   game.state.AllyParty = 0;
   game.state.OwnStrength = game.state.PersonalArmy;
-  StartCivilWar(game);
+  StartCivilWar(game, lost);
 }
 
-void StartCivilWar(Game& game) {
+void StartCivilWar(Game& game, const std::string& lost) {
   const GameState& s = game.state;
   game.sound.PlayRev();
   frmMain& main = game.Get<frmMain>();
   main.Show();
-  game.Say("Your strength is " + Digits(s.OwnStrength) + "! Revolutioneries' strength is " + Digits(s.RevStrength) +
-           "! A small civil war starts.");
+  game.Say((lost.empty() ? "" : lost + "\n") + "Your strength is " + Digits(s.OwnStrength) +
+           "! Revolutioneries' strength is " + Digits(s.RevStrength) + "! A small civil war starts.");
   main.Timer3.SetInterval(frmMain::kTimer3Ms);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "frame/GameState.h"
 #include "threats/TermsFile.h"
@@ -25,15 +26,15 @@ void PayPrice(GameState& s, int ally);
 // people, the personal army its dead.
 void PunishRebels(GameState& s, platform::Random& random);
 
-// Party p's terms, read and checked whole; nullptr, with the reason on the
-// message window, when they cannot be used.
-std::shared_ptr<const TermsFile> ReadTerms(Game& game, int p);
-// Whether party p's terms can be read and used; says nothing.
-bool TermsUsable(Game& game, int p);
-// No party helps: the president fights with his own men alone.
-void FightAlone(Game& game);
-// The revolution sound, the two strengths on the message window and the
-// battle's timer.
-void StartCivilWar(Game& game);
+// Party p's terms, read and checked whole; nullptr when they cannot be
+// used, with `lost` set to the message line that says why.
+std::shared_ptr<const TermsFile> ReadTerms(Game& game, int p, std::string& lost);
+// No party helps: the president fights with his own men alone. `lost`, the
+// line that says which terms were lost (empty: none were), stays above the
+// fight's until the battle.
+void FightAlone(Game& game, const std::string& lost);
+// The revolution sound, the two strengths on the message window (under
+// `lost`, if any) and the battle's timer.
+void StartCivilWar(Game& game, const std::string& lost = {});
 
 }  // namespace zk

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "frame/Game.h"
 #include "platform/Numbers.h"
@@ -26,14 +27,18 @@ frmChoose::frmChoose(Game& game)
   }
 }
 
-void frmChoose::Offer() {
+void frmChoose::Offer(std::string lost) {
   for (int i = 1; i <= kButtons; ++i) {
-    if (Command1[i]->Visible && TermsUsable(game_, game_.state.ButtonParty[i])) {
+    if (!Command1[i]->Visible) continue;
+    std::string why;
+    if (ReadTerms(game_, game_.state.ButtonParty[i], why)) {
+      if (!lost.empty()) game_.Say(lost);
       Show();
       return;
     }
+    if (lost.empty()) lost = why;  // before the list: the first party's
   }
-  FightAlone(game_);
+  FightAlone(game_, lost);
 }
 
 void frmChoose::Command1_Click(int Index) {
@@ -41,9 +46,10 @@ void frmChoose::Command1_Click(int Index) {
   if (Index < 1 || Index > kButtons) return;
   GameState& s = game_.state;
   const int p = s.ButtonParty[Index];
-  std::shared_ptr<const TermsFile> terms = ReadTerms(game_, p);
+  std::string lost;
+  std::shared_ptr<const TermsFile> terms = ReadTerms(game_, p, lost);
   if (!terms) {
-    Offer();  // the list stays up for another party, if one is left
+    Offer(lost);  // the list stays up for another party, if one is left
     return;
   }
   s.AllyParty = static_cast<u8>(p);

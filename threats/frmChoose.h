@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "platform/Form.h"
 
@@ -16,9 +17,10 @@ class frmChoose : public platform::Form {
   static constexpr int kButtons = 6;
   explicit frmChoose(Game& game);
 
-  // Shows the list; when no party on it has terms that can be used, the
-  // president fights alone instead.
-  void Offer();
+  // Shows the list, with `lost` (why the terms asked for cannot be used)
+  // on the message window; when no party on it has terms that can be used,
+  // the president fights alone instead, and the line says which were lost.
+  void Offer(std::string lost = {});
   // Shows the terms of the party behind button Index (1..6).
   void Command1_Click(int Index);
 

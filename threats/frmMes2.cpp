@@ -2,6 +2,7 @@
 #include "threats/frmMes2.h"
 
 #include <memory>
+#include <string>
 
 #include "frame/Game.h"
 #include "threats/CivilWar.h"
@@ -34,11 +35,12 @@ void frmMes2::Command1_Click() {
 void frmMes2::Command2_Click() {
   game_.sound.PlayClick();
   GameState& s = game_.state;
-  std::shared_ptr<const TermsFile> terms = ReadTerms(game_, s.AllyParty);
+  std::string lost;
+  std::shared_ptr<const TermsFile> terms = ReadTerms(game_, s.AllyParty, lost);
   if (!terms) {
     // The terms were lost since they were shown: back to the list.
     Hide();
-    game_.Get<frmChoose>().Offer();
+    game_.Get<frmChoose>().Offer(lost);
     return;
   }
   ApplyTerms(s, *terms);

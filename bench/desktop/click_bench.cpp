@@ -1,6 +1,6 @@
 // Click to rendered frame in the game's real renderer (Qt offscreen), against
-// a bare Qt button. The game runs as the program does, with the current
-// directory a folder of many entries (made here unless one is given).
+// a bare Qt button. The game is set up as the program sets it up, with the
+// current directory a folder of many entries (made here unless one is given).
 //
 //   zk_click_bench [--clicks N] [--entries N | --folder DIR]
 #include <QApplication>
@@ -22,19 +22,13 @@
 #include <system_error>
 #include <vector>
 
+#include "app/DesktopGame.h"
 #include "frame/Game.h"
 #include "frame/ZemKolvar.h"
 #include "frame/frmMain.h"
-#include "platform/ProgramFolder.h"
-#include "platform/Random.h"
-#include "platform/desktop/Heap.h"
-#include "platform/desktop/QtDisplay.h"
-#include "platform/desktop/QtDocuments.h"
-#include "platform/desktop/QtEventLoop.h"
+#include "frame/frmlogo.h"
 #include "platform/desktop/QtScreen.h"
 #include "platform/desktop/ScreenView.h"
-#include "platform/DeferredWavePlayer.h"
-#include "platform/desktop/WaveModule.h"
 
 namespace {
 
@@ -124,7 +118,6 @@ QPoint InView(platform::ScreenView& view, platform::QtScreen& screen, const plat
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::ReturnBigBuffers();  // as the game does
   qputenv("QT_QPA_PLATFORM", "offscreen");
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   int clicks = 400, entries = 1461;
@@ -140,27 +133,21 @@ int main(int argc, char** argv) {
   std::error_code ec;
   fs::current_path(folder, ec);
 
-  QApplication app(argc, argv);
+  zk::DesktopProcess process(argc, argv);
   std::printf("click to rendered frame, Qt offscreen, %d clicks, started from a folder of %zu entries\n", clicks,
               CountEntries(folder));
 
   {
-    platform::QtEventLoop loop;
-    platform::ScreenView view(loop);
-    platform::QtDisplay display(view);
-    platform::QtDocuments documents;
-    platform::ClockRandom random;
-    platform::DeferredWavePlayer waves;
-    const std::string programFolder = platform::ProgramFolder::OfExecutable();
-    waves.Start([&] { return platform::LoadWaveModule(programFolder + "/" + platform::kWaveModule, "Zem Kolvar"); });
-    waves.WaitReady();
-    zk::Game game(zk::Platform{loop, waves, display, documents, random, programFolder, folder});
-    platform::QtScreen screen(game.forms);
-    game.forms.SetObserver(&screen);
-    loop.SetObserver(&screen);
-    view.Embed(screen.Widget());
-    display.ShowWindowed();
-    // A reign as "Start Game" leaves it: the message window and the menu.
+    zk::DesktopGame desktop(process);
+    desktop.ShowWindow();
+    desktop.Start();
+    desktop.AwaitSound();
+    zk::Game& game = desktop.game;
+    platform::ScreenView& view = desktop.View();
+    platform::QtScreen& screen = desktop.screen;
+    // From the logo to a reign as "Start Game" leaves it: the message window
+    // and the menu.
+    game.forms.Unload(zk::frmlogo::kName);
     game.state.DifficultyLevel = zk::Normal;
     zk::ZemKolvar& messages = game.Get<zk::ZemKolvar>();
     messages.Show();
@@ -181,8 +168,6 @@ int main(int argc, char** argv) {
     Print("budget: a tax rate up, then down", Measure(clicks, [&](int i) {
             return ClickToFrame(view.viewport(), i % 2 ? lower : raise, counter);
           }));
-    game.forms.SetObserver(nullptr);
-    loop.SetObserver(nullptr);
   }
 
   {

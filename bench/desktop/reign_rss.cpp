@@ -14,22 +14,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "CalmReign.h"
-#include "frame/Game.h"
-#include "platform/DeferredWavePlayer.h"
+#include "app/DesktopGame.h"
+#include "frame/frmlogo.h"
 #include "platform/ProgramFolder.h"
-#include "platform/Random.h"
-#include "platform/SimulatedLoop.h"
-#include "platform/desktop/Fonts.h"
-#include "platform/desktop/Heap.h"
-#include "platform/desktop/QtDisplay.h"
-#include "platform/desktop/QtDocuments.h"
-#include "platform/desktop/QtScreen.h"
-#include "platform/desktop/ScreenView.h"
-#include "platform/desktop/WaveModule.h"
 
 namespace {
 
@@ -69,7 +61,6 @@ long BareWindowRssKib(const std::string& program, const std::string& platform) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::ReturnBigBuffers();
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   int months = 150;
   std::string qpa = "offscreen";
@@ -78,41 +69,31 @@ int main(int argc, char** argv) {
     if (std::string(argv[i]) == "--platform") qpa = argv[i + 1];
   }
   qputenv("QT_QPA_PLATFORM", qpa.c_str());
-  const std::string programFolder = platform::ProgramFolder::OfExecutable();
 
   long atFirstFrame = 0, afterReign = 0;
   {
-    QApplication app(argc, argv);
-    platform::InstallFonts();
-    platform::SimulatedLoop loop;
-    platform::ScreenView view(loop);
-    platform::QtDisplay display(view);
-    platform::QtDocuments documents;
-    platform::ClockRandom random;
-    platform::DeferredWavePlayer waves;
-    waves.Start([&] { return platform::LoadWaveModule(programFolder + "/" + platform::kWaveModule, "Zem Kolvar"); });
-    zk::Game game(zk::Platform{loop, waves, display, documents, random, programFolder, programFolder});
-    platform::QtScreen screen(game.forms);
-    game.forms.SetObserver(&screen);
-    view.Embed(screen.Widget());
-    display.ShowWindowed();
-    zk::bench::CalmReign reign(game, loop);
+    zk::DesktopProcess process(argc, argv);
+    zk::DesktopGame desktop(process, zk::DesktopGame::Kind::Months);
+    desktop.ShowWindow();
+    desktop.Start();
+    desktop.AwaitSound();
+    atFirstFrame = PeakRssKib();
+    // From the logo to a reign as "Start Game" leaves it.
+    desktop.game.forms.Unload(zk::frmlogo::kName);
+    zk::bench::CalmReign reign(desktop.game, desktop.Simulated());
     reign.onStep = [] {
       QCoreApplication::processEvents();
       // The game's own loops drop the widgets of unloaded forms; processEvents alone does not.
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
-    screen.Sync();
-    QCoreApplication::processEvents();
-    waves.WaitReady();
-    atFirstFrame = PeakRssKib();
     for (int m = 0; m < months; ++m) reign.Month(true);
     afterReign = PeakRssKib();
-    game.forms.SetObserver(nullptr);
   }
 
+  // The reference program lies beside this one.
+  const std::optional<std::string> here = platform::ProgramFolder::OfExecutable();
   std::vector<long> bare;
-  for (int i = 0; i < 3; ++i) bare.push_back(BareWindowRssKib(programFolder + "/zk_bare_window", qpa));
+  for (int i = 0; i < 3; ++i) bare.push_back(here ? BareWindowRssKib(*here + "/zk_bare_window", qpa) : 0);
   std::sort(bare.begin(), bare.end());
   const long reference = bare[1];
   std::printf("peak RSS, Qt %s, a reign of %d months with the look round each month\n", qpa.c_str(), months);

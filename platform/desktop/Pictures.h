@@ -1,4 +1,7 @@
-// Picture files as pixmaps, read once per version of the file.
+// Picture files as pixmaps. A picture is decoded once per version of its
+// file and kept while the cache (1 MiB) has room for it; a full-screen
+// picture such as the logo is larger than the cache and is decoded again at
+// each show.
 #pragma once
 
 #include <QPixmap>

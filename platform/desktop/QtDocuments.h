@@ -1,4 +1,4 @@
-// Documents handed to the desktop's viewer for their type.
+// Documents handed to the desktop's viewer for their type (xdg-open).
 #pragma once
 
 #include "platform/Documents.h"

@@ -4,6 +4,9 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <optional>
+
+#include "platform/ProgramFolder.h"
 
 namespace platform {
 
@@ -21,6 +24,15 @@ std::unique_ptr<WavePlayer> LoadWaveModule(const std::string& file, const std::s
     return nullptr;
   }
   return std::unique_ptr<WavePlayer>(make(appName.c_str()));
+}
+
+std::unique_ptr<WavePlayer> LoadWaveModuleBesideExecutable(const std::string& appName) {
+  const std::optional<std::string> folder = ProgramFolder::OfExecutable();
+  if (!folder) {
+    std::fprintf(stderr, "No sound: the executable's folder cannot be read (/proc/self/exe)\n");
+    return nullptr;
+  }
+  return LoadWaveModule(*folder + "/" + kWaveModule, appName);
 }
 
 }  // namespace platform

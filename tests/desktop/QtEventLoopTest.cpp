@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -39,27 +40,39 @@ TEST_F(Renderer, ATimerTicksAtItsIntervalUntilStopped) {
   EXPECT_EQ(ticks, 3);
 }
 
+// How long this thread has waited for a processor since it started, as the
+// kernel counts it; 0 where it does not.
+qint64 RunQueueWaitMs() {
+  std::ifstream stat("/proc/thread-self/schedstat");
+  unsigned long long running = 0, waiting = 0;
+  if (!(stat >> running >> waiting)) return 0;
+  return static_cast<qint64>(waiting / 1000000);
+}
+
 // A step told in two beats waits exactly its delay: never early, and late
-// only by what a busy machine adds.
+// by a few milliseconds, and by what a loaded machine kept the loop from
+// the processor meanwhile.
 TEST_F(Renderer, TimersFireAtTheirIntervalToTheMillisecond) {
   Form& f = AddForm("frmMain", 1500, 1500);
   const int intervals[] = {430, 770, 1010, 1270, 1530};
-  std::vector<qint64> fired(std::size(intervals), -1);
+  std::vector<qint64> fired(std::size(intervals), -1), waited(std::size(intervals), 0);
   QElapsedTimer clock;
   clock.start();
+  const qint64 waitedBefore = RunQueueWaitMs();
   for (std::size_t i = 0; i < std::size(intervals); ++i) {
     Timer& t = f.AddTimer("Timer" + std::to_string(i + 1));
     t.Tick = [&, i] {
       fired[i] = clock.elapsed();
+      waited[i] = RunQueueWaitMs() - waitedBefore;
       f.FindTimer("Timer" + std::to_string(i + 1))->SetInterval(0);
     };
     t.SetInterval(intervals[i]);
   }
-  ASSERT_TRUE(RunUntil([&] { return fired.back() >= 0; }, 3000));
+  ASSERT_TRUE(RunUntil([&] { return fired.back() >= 0; }, 10000));
   for (std::size_t i = 0; i < std::size(intervals); ++i) {
     SCOPED_TRACE(intervals[i]);
     EXPECT_GE(fired[i], intervals[i]);
-    EXPECT_LE(fired[i], intervals[i] + 50) << "late by more than a busy machine adds";
+    EXPECT_LE(fired[i], intervals[i] + 15 + waited[i]) << "kept from the processor for " << waited[i] << " ms";
   }
 }
 

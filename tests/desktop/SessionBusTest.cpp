@@ -60,6 +60,8 @@ TEST(SessionBus, OnlyAMissingBusIsMarkedAbsent) {
     Set("XDG_RUNTIME_DIR", c.runtime);
     platform::SkipSessionBusLaunch();
     EXPECT_EQ(Env("DBUS_SESSION_BUS_ADDRESS"), c.expected);
+    // What the programs the game starts get: the player's own.
+    EXPECT_EQ(platform::PlayersSessionBusAddress().value_or("(unset)"), c.address ? c.address : "(unset)");
   }
   Set("DBUS_SESSION_BUS_ADDRESS", savedAddress == "(unset)" ? nullptr : savedAddress.c_str());
   Set("XDG_RUNTIME_DIR", savedRuntime == "(unset)" ? nullptr : savedRuntime.c_str());

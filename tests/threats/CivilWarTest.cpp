@@ -321,33 +321,40 @@ TEST_F(CivilWarTest, BrokenTermsKeepTheListUsable) {
 
 // No listed party's terms can be used: as when every party rose, the
 // president fights with his own men, whenever the last terms are found lost.
+// The line that says which terms were lost stays above the fight's until the
+// battle.
 TEST(CivilWarAllies, WithNoTermsLeftThePresidentFightsAlone) {
   // An army chief's coup: every party but the Army is listed, the Police last.
   auto loseAllBut = [](CivilWar& w, int kept) {
     for (int p = Workers; p <= Police; ++p)
       if (p != kept && p != Army) w.t.RemoveFile("\\Actions\\R" + std::to_string(p));
   };
+  const std::string workersLost = "Mr.President, the terms of the Workers are lost (Actions\\R1 cannot be read).";
+  const std::string policeLost = "Mr.President, the terms of the Police are lost (Actions\\R7 cannot be read).";
   struct Case {
     const char* when;
     std::function<void(CivilWar&)> play;
+    std::string lost;  // the line above the fight's
   };
   const Case cases[] = {
       {"lost before the list",
        [&](CivilWar& w) {
          loseAllBut(w, 0);
          w.Fight({Army}, 80);
-       }},
+       },
+       workersLost},
       {"the last lost before its click",
        [&](CivilWar& w) {
          loseAllBut(w, Police);
          w.Fight({Army}, 80);
          ASSERT_TRUE(w.t.IsVisible("frmChoose"));
          ASSERT_TRUE(w.t.Click("frmChoose", "Command1", 1));
-         EXPECT_EQ(w.t.Message(), "Mr.President, the terms of the Workers are lost (Actions\\R1 cannot be read).");
+         EXPECT_EQ(w.t.Message(), workersLost);
          ASSERT_TRUE(w.t.IsVisible("frmChoose")) << "the Police can still help";
          w.t.RemoveFile("\\Actions\\R7");
          ASSERT_TRUE(w.t.Click("frmChoose", "Command1", 6));
-       }},
+       },
+       policeLost},
       {"the last lost while shown",
        [&](CivilWar& w) {
          loseAllBut(w, Police);
@@ -355,7 +362,8 @@ TEST(CivilWarAllies, WithNoTermsLeftThePresidentFightsAlone) {
          ASSERT_TRUE(w.t.Click("frmChoose", "Command1", 6));
          w.t.RemoveFile("\\Actions\\R7");
          ASSERT_TRUE(w.t.Click("frmMes2", "Command2"));
-       }},
+       },
+       policeLost},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.when);
@@ -365,9 +373,14 @@ TEST(CivilWarAllies, WithNoTermsLeftThePresidentFightsAlone) {
     EXPECT_FALSE(w.t.IsLoaded("frmMes2"));
     EXPECT_EQ(w.s.AllyParty, 0);
     EXPECT_EQ(w.s.OwnStrength, 5);
-    EXPECT_EQ(w.t.Message(), "Your strength is 5! Revolutioneries' strength is 80! A small civil war starts.");
+    const std::string fight =
+        c.lost + "\nYour strength is 5! Revolutioneries' strength is 80! A small civil war starts.";
+    EXPECT_EQ(w.t.Message(), fight);
     EXPECT_EQ(w.t.loop.DueIn(w.main().Timer3), frmMain::kTimer3Ms);
-    w.Battle({Face(10, 10), Face(1, 15)});
+    w.t.Advance(frmMain::kTimer3Ms - 1);
+    EXPECT_EQ(w.t.Message(), fight) << "the lost terms can be read until the battle";
+    w.t.random.Push({Face(10, 10), Face(1, 15)});
+    w.t.Advance(1);
     EXPECT_EQ(w.s.PresidentDead, 1);
   }
 }

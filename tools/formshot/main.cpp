@@ -22,31 +22,25 @@
 #include <string>
 #include <vector>
 
+#include "app/DesktopGame.h"
 #include "frame/ChiefList.h"
 #include "frame/Game.h"
 #include "frame/ZemKolvar.h"
 #include "frame/frmMain.h"
 #include "frame/frmlogo.h"
-#include "platform/Display.h"
-#include "platform/Documents.h"
-#include "platform/ProgramFolder.h"
-#include "platform/Random.h"
 #include "platform/SimulatedLoop.h"
-#include "platform/WavePlayer.h"
-#include "platform/desktop/Fonts.h"
 #include "platform/desktop/QtScreen.h"
 #include "threats/frmNewspaper.h"
 
 namespace {
 
+// The game as the program sets it up, with no window: the screen is drawn
+// offscreen, and nothing is played or opened.
 struct Shot {
-  platform::SimulatedLoop loop;
-  platform::RecordingWavePlayer waves;
-  platform::RecordingDisplay display;
-  platform::RecordingDocuments documents;
-  platform::ScriptedRandom random;
-  std::string folder = platform::ProgramFolder::OfExecutable();
-  zk::Game game{zk::Platform{loop, waves, display, documents, random, folder, folder}};
+  explicit Shot(zk::DesktopProcess& process) : desktop(process, zk::DesktopGame::Kind::Shot) {}
+  zk::DesktopGame desktop;
+  platform::SimulatedLoop& loop = desktop.Simulated();
+  zk::Game& game = desktop.game;
 };
 
 [[noreturn]] void Fail(const std::string& message) {
@@ -129,9 +123,9 @@ std::function<void()> StepOf(Shot& s, const QString& step) {
 
 void Begin(Shot& s, const QString& start) {
   if (start == "logo") {
-    s.game.Start();
+    s.desktop.Start();
   } else if (start == "start") {
-    s.game.Start();
+    s.desktop.Start();
     s.game.forms.ClickForm(s.game.Get<zk::frmlogo>());
   } else if (start == "reign") {
     s.game.state.DifficultyLevel = zk::Normal;
@@ -148,8 +142,7 @@ void Begin(Shot& s, const QString& start) {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  platform::InstallFonts();
+  zk::DesktopProcess process(argc, argv);
   const QStringList args = QApplication::arguments();
   if (args.size() < 3) {
     std::fprintf(stderr,
@@ -159,10 +152,9 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  auto shot = std::make_unique<Shot>();
+  auto shot = std::make_unique<Shot>(process);
   Shot& s = *shot;
-  platform::QtScreen screen(s.game.forms);
-  s.game.forms.SetObserver(&screen);
+  platform::QtScreen& screen = s.desktop.screen;
 
   // Every step is queued as well: a modal window that opens takes the next ones.
   std::vector<std::function<void()>> steps;
@@ -195,6 +187,5 @@ int main(int argc, char** argv) {
   std::printf("message: %s\n", s.game.forms.IsLoaded(zk::ZemKolvar::kName)
                                    ? static_cast<zk::ZemKolvar*>(s.game.forms.Find(zk::ZemKolvar::kName))->Text().c_str()
                                    : "");
-  s.game.forms.SetObserver(nullptr);
   return 0;
 }
