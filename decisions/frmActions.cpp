@@ -53,6 +53,8 @@ constexpr int kHelicopter = 25;
 
 }  // namespace
 
+void frmMain::OpenActions() { game_.Get<frmActions>().Show(); }
+
 frmActions::frmActions(Game& game) : Form(game.forms, kName, 11625, 7230), game_(game) {
   BackColor = colors::Black;
   BorderStyle = Border::FixedSingle;
