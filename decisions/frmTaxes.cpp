@@ -187,6 +187,9 @@ void frmTaxes::LowerRate(int k) {
   Ref();
 }
 
+const char* frmTaxes::RaiseButton(int k) { return k >= 1 && k <= 5 ? kRows[k].raise : ""; }
+const char* frmTaxes::LowerButton(int k) { return k >= 1 && k <= 5 ? kRows[k].lower : ""; }
+
 void frmTaxes::Command1_Click() { RaiseRate(Workers); }
 void frmTaxes::Command2_Click() { LowerRate(Workers); }
 void frmTaxes::Command3_Click() { LowerRate(Peasants); }
