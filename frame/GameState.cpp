@@ -82,6 +82,12 @@ void ComputeTaxIncome(GameState& s) {
   s.TotalTaxIncome = Sat<i32>(total);
 }
 
+i32 ExpensesTotal(const GameState& s) {
+  std::int64_t total = 0;
+  for (i32 e : s.Expenses) total += e;
+  return Sat<i32>(total);
+}
+
 i32 PopulationTotal(const GameState& s) {
   std::int64_t sum = s.PersonalArmyMembers;
   for (int k = 1; k <= 9; ++k) sum += s.PartyPopulation[k];
