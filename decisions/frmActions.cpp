@@ -1,6 +1,7 @@
 // The action list and its refusals.
 #include "decisions/frmActions.h"
 
+#include "decisions/Actions.h"
 #include "frame/Game.h"
 #include "frame/frmMain.h"
 #include "platform/Numbers.h"
@@ -67,33 +68,29 @@ frmActions::frmActions(Game& game) : Form(game.forms, kName, 11625, 7230), game_
   }
 }
 
+std::string ChooseAction(GameState& s, int action) {
+  if (s.WarState != 0 && s.AttackingGuerrillas == 0 && action == kAttackGuerrillas)
+    return "Mr.President, the Army is busy right now. We are in war in case you didn't notice! . . .";
+  if (s.IslandsSold >= 3 && action == kSellIsland) return "Once we had three beautiful islands, but you sold them all!";
+  s.ActionIndex = static_cast<i16>(action);
+  if (s.ActionDone[action] == 1 && action < kAskAid)
+    return "Mr.President, you have already done that! You can try again next month.";
+  if (action == kAskAid && s.AidWait > 0)
+    return "Mr.President, it's too early to ask for another aid. Try again in " + Digits(s.AidWait) + " months.";
+  if (action == kHelicopter && s.ActionDone[kHelicopter] == 1) return "But Mr.President, you already have one!";
+  return "";
+}
+
 void frmActions::Refuse(const std::string& text) {
   Hide();
   game_.Say(text);
 }
 
 void frmActions::Command1_Click(int Index) {
-  GameState& s = game_.state;
   game_.sound.PlayClick();
-  if (s.WarState != 0 && s.AttackingGuerrillas == 0 && Index == kAttackGuerrillas) {
-    Refuse("Mr.President, the Army is busy right now. We are in war in case you didn't notice! . . .");
-    return;
-  }
-  if (s.IslandsSold >= 3 && Index == kSellIsland) {
-    Refuse("Once we had three beautiful islands, but you sold them all!");
-    return;
-  }
-  s.ActionIndex = static_cast<i16>(Index);
-  if (s.ActionDone[Index] == 1 && Index < kAskAid) {
-    Refuse("Mr.President, you have already done that! You can try again next month.");
-    return;
-  }
-  if (Index == kAskAid && s.AidWait > 0) {
-    Refuse("Mr.President, it's too early to ask for another aid. Try again in " + Digits(s.AidWait) + " months.");
-    return;
-  }
-  if (Index == kHelicopter && s.ActionDone[kHelicopter] == 1) {
-    Refuse("But Mr.President, you already have one!");
+  const std::string refusal = ChooseAction(game_.state, Index);
+  if (!refusal.empty()) {
+    Refuse(refusal);
     return;
   }
   Hide();
