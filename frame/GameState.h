@@ -140,6 +140,8 @@ struct GameState {
   platform::DisplayMode SavedDisplayMode{};
   i32 DisplayChangeParam = 0;
   u8 SaveSlot = 0;
+
+  bool operator==(const GameState&) const = default;
 };
 
 // A group's name as the game writes it ("Workers" ... "Prisoners"); empty

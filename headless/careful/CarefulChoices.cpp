@@ -2,16 +2,53 @@
 
 #include <algorithm>
 
+#include "decisions/Requests.h"
+#include "frame/Month.h"
+#include "platform/Numbers.h"
+#include "threats/FleeOrFight.h"
+#include "threats/Threats.h"
+#include "threats/Wars.h"
+
 namespace zk::careful {
 
 namespace {
 
-bool Empty(const ChiefRow& row) { return row[Name].IsText() && row[Name].Text() == "EMPTY"; }
+// The player's own figures: the money kept in the treasury beyond a year of
+// deficit, and the least sum worth a trip to the bank.
+constexpr std::int64_t kReserve = 40'000'000;
+constexpr int kYear = 12;
+constexpr std::int64_t kLeastTransfer = kReserve / 8;
+
+// A chief is sacked a little before his men are strong enough for a coup.
+constexpr int kSackMargin = 2;
 
 bool CalmCandidate(const ChiefTable& t) {
   for (int r = 1; r <= 10; ++r)
-    if (!Empty(t[r]) && t[r][Ambition].Number() < 6) return true;
+    if (!UsedRow(t[r]) && t[r][Ambition].Number() < kCoupAmbition) return true;
   return false;
+}
+
+bool WorthTheSack(const GameState& s, Party men, int coupStrength, const ChiefTable& chiefs) {
+  return s.PartyStrength[men] >= coupStrength - kSackMargin && chiefs[0][Ambition].Number() >= kCoupAmbition &&
+         CalmCandidate(chiefs) && s.PartyOpposition[men] < 45;
+}
+
+// A declared war: its month pays the doubled state expenses once, then it
+// ends, won or lost by the odds of its dice.
+double ValueOfWar(const Forecast& f, const GameState& atWar) {
+  const WarDice dice = DiceOfWar(atWar);
+  int wins = 0;
+  for (int a = 1; a <= dice.army; ++a)
+    for (int e = 1; e <= dice.enemy; ++e) wins += WarWon(atWar, a, e);
+  const double odds = static_cast<double>(wins) / (dice.army * dice.enemy);
+  double value = 0;
+  for (bool won : {true, false}) {
+    GameState after = atWar;
+    EndWar(after, won);
+    after.Treasury = platform::Sat<i32>(after.Treasury - (BalanceOf(after) - BalanceOf(atWar)));
+    value += (won ? odds : 1 - odds) * f.Value(after);
+  }
+  return value;
 }
 
 }  // namespace
@@ -37,31 +74,25 @@ int BestMove(const Forecast& f, const GameState& now, double& gain) {
   return best;
 }
 
-bool SackArmyChief(const GameState& s) {
-  return s.PartyStrength[Army] >= 38 && s.ArmyChiefs[0][Ambition].Number() >= 6 && CalmCandidate(s.ArmyChiefs) &&
-         s.PartyOpposition[Army] < 45;
-}
+bool SackArmyChief(const GameState& s) { return WorthTheSack(s, Army, kArmyCoupStrength, s.ArmyChiefs); }
 
-bool SackPoliceChief(const GameState& s) {
-  return s.PartyStrength[Police] >= 23 && s.PoliceChiefs[0][Ambition].Number() >= 6 && CalmCandidate(s.PoliceChiefs) &&
-         s.PartyOpposition[Police] < 45;
-}
+bool SackPoliceChief(const GameState& s) { return WorthTheSack(s, Police, kPoliceCoupStrength, s.PoliceChiefs); }
 
 std::int32_t ToBank(const GameState& s) {
   const std::int64_t balance = BalanceOf(s);
-  const std::int64_t keep = 40000000 + (balance >= 0 ? 0 : -balance * 12);
+  const std::int64_t keep = kReserve + (balance >= 0 ? 0 : -balance * kYear);
   const std::int64_t spare = s.Treasury - keep;
-  return spare > 5000000 ? static_cast<std::int32_t>(spare) : 0;
+  return spare > kLeastTransfer ? static_cast<std::int32_t>(spare) : 0;
 }
 
-bool Pays(const GameState& s) { return BalanceOf(s) + s.Treasury >= 0; }
+bool Pays(const GameState& s) { return Covers(s, BalanceOf(s)); }
 
 int ChiefToChoose(const ChiefTable& t) {
   int best = 0;
   double bestScore = -1e9;
   for (int r = 1; r <= 10; ++r) {
-    if (Empty(t[r])) continue;
-    const double score = t[r][Ability].Number() - 4.0 * std::max(0, t[r][Ambition].Number() - 5);
+    if (UsedRow(t[r])) continue;
+    const double score = t[r][Ability].Number() - 4.0 * std::max(0, t[r][Ambition].Number() - kCoupAmbition + 1);
     if (score > bestScore) { bestScore = score; best = r; }
   }
   return best;
@@ -72,13 +103,10 @@ bool Fight(const GameState& s) {
   for (int p = 1; p <= 7; ++p)
     if (!s.InRevolution[p]) ally = std::max<int>(ally, s.PartyStrength[p]);
   const double fight = BattleOdds(ally + s.PersonalArmy, s.RevStrength);
-  double flee = 0.1;
-  if (s.ActionDone[25]) {
-    int ok = 0;
-    for (int d = 1; d <= 30; ++d) ok += s.RevStrength / 10.0 <= d + s.PersonalArmy;
-    flee = ok / 30.0;
-  }
-  return fight >= flee;
+  const int sides = FlightDie(s);
+  int out = 0;
+  for (int d = 1; d <= sides; ++d) out += Escapes(s, d);
+  return fight >= static_cast<double>(out) / sides;
 }
 
 int StrongestAlly(const GameState& s, const std::function<bool(int)>& offered) {
@@ -94,7 +122,7 @@ int StrongestAlly(const GameState& s, const std::function<bool(int)>& offered) {
 bool GrantRequest(const Forecast& f, const GameState& s) {
   GameState yes = s, no = s;
   f.Request(yes);
-  no.PartyOpposition[no.RequestParty] += 10;
+  RefusePartyRequest(no);
   return f.Value(yes) >= f.Value(no);
 }
 
@@ -102,7 +130,8 @@ bool AcceptOffer(const Forecast& f, const GameState& s) {
   GameState yes = s, no = s;
   Forecast::Offer(yes, true);
   Forecast::Offer(no, false);
-  return f.Value(yes) >= f.Value(no);
+  const double accepted = yes.WarState != 0 ? ValueOfWar(f, yes) : f.Value(yes);
+  return accepted >= f.Value(no);
 }
 
 }  // namespace zk::careful
