@@ -15,6 +15,8 @@
 #include "Jobs.h"
 #include "ProceedOnlyPlayer.h"
 #include "RandomPlayer.h"
+#include "platform/Numbers.h"
+#include "threats/Threats.h"
 
 namespace playtest {
 
@@ -57,10 +59,15 @@ const char* const kThreatNames[kThreats] = {"",
                                             "angry peasants",
                                             "empty treasury"};
 
-// A chief can rise from the fourth month on; the month after the third is the first.
-bool CoupPossible(const GameState& s, const ChiefTable& chiefs, Party party, int strength) {
-  return s.MonthsInPower >= 3 && chiefs[0][Ambition].Number() >= 6 && s.PartyStrength[party] >= strength;
+// A chief who can rise at the next month's second step.
+bool CoupPossible(const GameState& s, ChiefPost post) {
+  GameState next = s;
+  next.MonthsInPower = platform::Sat<i16>(s.MonthsInPower + 1);
+  return MayBetray(next, post);
 }
+
+// A few points of opposition short of a revolution or an attempt.
+constexpr int kNear = 7;
 
 bool Near(Threat t, const GameState& s) {
   switch (t) {
@@ -68,16 +75,16 @@ bool Near(Threat t, const GameState& s) {
     case LowTreasury: return s.Treasury < 15000000;
     case StrongGuerrillas: return s.PartyStrength[Guerrillas] >= 16;
     case FullPrisons: return s.PartyPopulation[Prisoners] > 0 && s.PartyStrength[Prisoners] >= 5;
-    case AmbitiousArmyChief: return CoupPossible(s, s.ArmyChiefs, Army, 40);
-    case AmbitiousPoliceChief: return CoupPossible(s, s.PoliceChiefs, Police, 25);
+    case AmbitiousArmyChief: return CoupPossible(s, ArmyChiefPost);
+    case AmbitiousPoliceChief: return CoupPossible(s, PoliceChiefPost);
     case AngryAmericans: return s.AmericanOpposition >= 55;
     case RevoltNear:
       for (int p = 1; p <= 7; ++p)
-        if (s.PartyOpposition[p] >= 58 && s.PartyStrength[p] >= 30) return true;
+        if (s.PartyOpposition[p] >= kRiseOpposition - kNear && s.PartyStrength[p] >= kRiseStrength) return true;
       return false;
-    case AssassinsNear:  // a weak party sends assassins from 65 on
+    case AssassinsNear:
       for (int p = 1; p <= 7; ++p)
-        if (s.PartyOpposition[p] >= 58 && s.PartyStrength[p] <= 29) return true;
+        if (s.PartyOpposition[p] >= kAttemptOpposition - kNear && s.PartyStrength[p] <= kAttemptStrength) return true;
       return false;
     case AngryArmy: return s.PartyOpposition[Army] >= 50;
     case AngryWorkers: return s.PartyOpposition[Workers] >= 50;
