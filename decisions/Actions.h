@@ -10,10 +10,13 @@
 
 namespace zk {
 
-// The list's answer to a click on an action: empty when it may be taken,
-// else the refusal to say. The action becomes ActionIndex unless the Army is
-// at war or the islands are gone.
-std::string ChooseAction(GameState& s, int action);
+// Why the action list refuses an action.
+enum class Refusal { None, ArmyAtWar, IslandsSold, DoneThisMonth, AidTooEarly, HelicopterOwned };
+// The list's answer to a click on an action. The action becomes ActionIndex
+// unless the Army is at war or the islands are gone.
+Refusal ChooseAction(GameState& s, int action);
+// What the list says to a refusal.
+std::string RefusalText(Refusal refusal, const GameState& s);
 
 // What is left to the windows once an action is taken.
 struct ActionAftermath {

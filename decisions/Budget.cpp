@@ -22,7 +22,7 @@ void ReviewTaxes(GameState& s) {
   s.Popularity = PopularityRule(s);
 }
 
-void ReviewExpenses(GameState& s) { s.TotalExpenses = ExpensesTotal(s); }
+void ReviewExpenses(GameState& s) { s.TotalExpenses = ExpensesTotal(s.Expenses); }
 
 void ReviewBudget(GameState& s) {
   ReviewTaxes(s);

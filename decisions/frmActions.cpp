@@ -68,16 +68,31 @@ frmActions::frmActions(Game& game) : Form(game.forms, kName, 11625, 7230), game_
   }
 }
 
-std::string ChooseAction(GameState& s, int action) {
-  if (s.WarState != 0 && s.AttackingGuerrillas == 0 && action == kAttackGuerrillas)
-    return "Mr.President, the Army is busy right now. We are in war in case you didn't notice! . . .";
-  if (s.IslandsSold >= 3 && action == kSellIsland) return "Once we had three beautiful islands, but you sold them all!";
+Refusal ChooseAction(GameState& s, int action) {
+  if (s.WarState != 0 && s.AttackingGuerrillas == 0 && action == kAttackGuerrillas) return Refusal::ArmyAtWar;
+  if (s.IslandsSold >= 3 && action == kSellIsland) return Refusal::IslandsSold;
   s.ActionIndex = static_cast<i16>(action);
-  if (s.ActionDone[action] == 1 && action < kAskAid)
-    return "Mr.President, you have already done that! You can try again next month.";
-  if (action == kAskAid && s.AidWait > 0)
-    return "Mr.President, it's too early to ask for another aid. Try again in " + Digits(s.AidWait) + " months.";
-  if (action == kHelicopter && s.ActionDone[kHelicopter] == 1) return "But Mr.President, you already have one!";
+  if (s.ActionDone[action] == 1 && action < kAskAid) return Refusal::DoneThisMonth;
+  if (action == kAskAid && s.AidWait > 0) return Refusal::AidTooEarly;
+  if (action == kHelicopter && s.ActionDone[kHelicopter] == 1) return Refusal::HelicopterOwned;
+  return Refusal::None;
+}
+
+std::string RefusalText(Refusal refusal, const GameState& s) {
+  switch (refusal) {
+    case Refusal::ArmyAtWar:
+      return "Mr.President, the Army is busy right now. We are in war in case you didn't notice! . . .";
+    case Refusal::IslandsSold:
+      return "Once we had three beautiful islands, but you sold them all!";
+    case Refusal::DoneThisMonth:
+      return "Mr.President, you have already done that! You can try again next month.";
+    case Refusal::AidTooEarly:
+      return "Mr.President, it's too early to ask for another aid. Try again in " + Digits(s.AidWait) + " months.";
+    case Refusal::HelicopterOwned:
+      return "But Mr.President, you already have one!";
+    case Refusal::None:
+      break;
+  }
   return "";
 }
 
@@ -88,9 +103,9 @@ void frmActions::Refuse(const std::string& text) {
 
 void frmActions::Command1_Click(int Index) {
   game_.sound.PlayClick();
-  const std::string refusal = ChooseAction(game_.state, Index);
-  if (!refusal.empty()) {
-    Refuse(refusal);
+  const Refusal refusal = ChooseAction(game_.state, Index);
+  if (refusal != Refusal::None) {
+    Refuse(RefusalText(refusal, game_.state));
     return;
   }
   Hide();

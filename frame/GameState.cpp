@@ -74,17 +74,19 @@ i32 TaxIncomeRule(const GameState& s, int k) {
 }
 
 void ComputeTaxIncome(GameState& s) {
-  std::int64_t total = 0;
-  for (int k = 1; k <= 5; ++k) {
-    s.TaxIncome[k] = TaxIncomeRule(s, k);
-    total += s.TaxIncome[k];
-  }
-  s.TotalTaxIncome = Sat<i32>(total);
+  for (int k = 1; k <= 5; ++k) s.TaxIncome[k] = TaxIncomeRule(s, k);
+  s.TotalTaxIncome = TaxIncomeTotal(s);
 }
 
-i32 ExpensesTotal(const GameState& s) {
+i32 TaxIncomeTotal(const GameState& s) {
   std::int64_t total = 0;
-  for (i32 e : s.Expenses) total += e;
+  for (int k = 1; k <= 5; ++k) total += TaxIncomeRule(s, k);
+  return Sat<i32>(total);
+}
+
+i32 ExpensesTotal(const std::array<i32, 10>& lines) {
+  std::int64_t total = 0;
+  for (i32 e : lines) total += e;
   return Sat<i32>(total);
 }
 

@@ -159,8 +159,10 @@ i32 PopularityRule(const GameState& s);
 i32 TaxIncomeRule(const GameState& s, int k);
 // The five tax incomes and their total.
 void ComputeTaxIncome(GameState& s);
+// The total of the five tax incomes, held at the width of TotalTaxIncome.
+i32 TaxIncomeTotal(const GameState& s);
 // The sum of the ten expense lines, held at the width of TotalExpenses.
-i32 ExpensesTotal(const GameState& s);
+i32 ExpensesTotal(const std::array<i32, 10>& lines);
 // The nine populations plus the personal army's men.
 i32 PopulationTotal(const GameState& s);
 // The nine strengths (plus the personal army when asked): the full sum, and

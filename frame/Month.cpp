@@ -16,19 +16,26 @@ const char kCantProceed[] =
     "to our finacial status.";
 }  // namespace
 
+namespace {
+i32 PersonalArmyPay(const GameState& s) {
+  return Sat<i32>(static_cast<std::int64_t>(s.PersonalArmyMembers) * kPersonalArmyManPay);
+}
+}  // namespace
+
 void SettleFigures(GameState& s) {
-  s.Expenses[PersonalArmyLine] = Sat<i32>(static_cast<std::int64_t>(s.PersonalArmyMembers) * kPersonalArmyManPay);
+  s.Expenses[PersonalArmyLine] = PersonalArmyPay(s);
   s.TotalPopulation = PopulationTotal(s);
   ComputeTaxIncome(s);
-  s.TotalExpenses = ExpensesTotal(s);
+  s.TotalExpenses = ExpensesTotal(s.Expenses);
 }
 
 std::int64_t Balance(const GameState& s) { return static_cast<std::int64_t>(s.TotalTaxIncome) - s.TotalExpenses; }
 
+// The figures that SettleFigures would store, read off the state as it stands.
 std::int64_t NextBalance(const GameState& s) {
-  GameState next = s;
-  SettleFigures(next);
-  return Balance(next);
+  std::array<i32, 10> lines = s.Expenses;
+  lines[PersonalArmyLine] = PersonalArmyPay(s);
+  return static_cast<std::int64_t>(TaxIncomeTotal(s)) - ExpensesTotal(lines);
 }
 
 bool Covers(const GameState& s, std::int64_t balance) { return balance >= 0 || s.Treasury >= -balance; }

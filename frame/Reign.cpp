@@ -102,7 +102,7 @@ void frmMain::Initialize() {
   s_.Expenses[WarExpenses] = 0;
   s_.Expenses[PersonalArmyLine] = Sat<i32>(static_cast<std::int64_t>(s_.PersonalArmyMembers) * kPersonalArmyManPay);
   s_.AmericanOpposition = 50;
-  s_.TotalExpenses = ExpensesTotal(s_);
+  s_.TotalExpenses = ExpensesTotal(s_.Expenses);
 }
 
 void frmMain::DrawChiefValues(ChiefTable& t, int abilityFrom) {

@@ -61,14 +61,15 @@ int BestMove(const Forecast& f, const GameState& now, double& gain) {
     const double g = f.Value(after) - base;
     if (g > gain) { gain = g; best = move; }
   };
+  GameState c;  // one copy, assigned afresh for each move
   for (int a = 1; a <= 25; ++a) {
     if (a == 13 || a == 14 || a == 23) continue;
-    GameState c = now;
+    c = now;
     if (f.Action(c, a)) consider(a, c);
   }
   for (int k = 1; k <= 5; ++k)
     for (int up = 0; up <= 1; ++up) {
-      GameState c = now;
+      c = now;
       if (Forecast::Tax(c, k, up ? 1 : -1)) consider(TaxMove(k, up), c);
     }
   return best;

@@ -32,7 +32,7 @@ Forecast::Forecast(test::TestGame& t) {
 
 bool Forecast::Action(GameState& s, int a) const {
   if (a < 1 || a > 25 || !actions_[a]) return false;
-  if (!ChooseAction(s, a).empty()) return false;
+  if (ChooseAction(s, a) != Refusal::None) return false;
   const ActionAftermath next = TakeAction(s, *actions_[a], a);
   if (next.appoint != 0) {
     const auto post = static_cast<ChiefPost>(next.appoint);
