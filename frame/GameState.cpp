@@ -74,8 +74,12 @@ i32 TaxIncomeRule(const GameState& s, int k) {
 }
 
 void ComputeTaxIncome(GameState& s) {
-  for (int k = 1; k <= 5; ++k) s.TaxIncome[k] = TaxIncomeRule(s, k);
-  s.TotalTaxIncome = TaxIncomeTotal(s);
+  std::int64_t total = 0;
+  for (int k = 1; k <= 5; ++k) {
+    s.TaxIncome[k] = TaxIncomeRule(s, k);
+    total += s.TaxIncome[k];
+  }
+  s.TotalTaxIncome = Sat<i32>(total);
 }
 
 i32 TaxIncomeTotal(const GameState& s) {
