@@ -1,7 +1,8 @@
 // The careful player's forecast against the game: from states that careful
 // play reaches on each level, every action, tax step, request and offer is
 // played by the game through its windows and forecast on a copy of the same
-// state, and the two records must be equal field for field.
+// state, and the two records must be equal field for field; and "Proceed"
+// settles the balance that the forecast expects.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "careful/Forecast.h"
 #include "decisions/frmShow2.h"
 #include "frame/frmMain.h"
+#include "platform/Numbers.h"
 #include "game/CarefulMonkey.h"
 #include "support/Inputs.h"
 #include "support/TestGame.h"
@@ -165,6 +167,12 @@ TEST_P(ForecastTable, ForecastAndGameLeaveTheSameRecord) {
         Compare(at + ", offer " + std::to_string(kind) + (accept ? " taken" : " turned down"), true,
                 Answer(g.game.Get<frmRandom2>(), accept ? "Command1" : "Command2"), f);
       }
+    At(s);
+    const Proceeded month = inputs.Proceed();
+    EXPECT_EQ(careful::Pays(s), month == Proceeded::Begun) << at;
+    if (month == Proceeded::Begun) {
+      EXPECT_EQ(g.State().Treasury, platform::Sat<i32>(s.Treasury + careful::BalanceOf(s))) << at;
+    }
   }
 }
 
