@@ -14,9 +14,7 @@ namespace {
 const char kCantProceed[] =
     "Mr.President, we can't proceed to next month, because we can't cover our expenses! Please pay more attention "
     "to our finacial status.";
-}  // namespace
 
-namespace {
 i32 PersonalArmyPay(const GameState& s) {
   return Sat<i32>(static_cast<std::int64_t>(s.PersonalArmyMembers) * kPersonalArmyManPay);
 }

@@ -16,14 +16,14 @@ inline constexpr int kPoliceCoupStrength = 25;
 // at the head of an Army of 40 or a Police of 25.
 bool MayBetray(const GameState& s, ChiefPost post);
 
-// A party of strength 30 or more and opposition above 65 that did not rise
-// in the last months.
+// A party of strength 30 or more and opposition above 65 whose months of
+// rest after a beaten revolution are over.
 inline constexpr u8 kRiseOpposition = 65;
 inline constexpr u8 kRiseStrength = 30;
 bool MayRise(const GameState& s, int party);
 
-// A party of strength 29 or less and opposition 65 or more whose last
-// attempt lies months back.
+// A party of strength 29 or less and opposition 65 or more whose months of
+// rest after its last attempt are over.
 inline constexpr u8 kAttemptOpposition = 65;
 inline constexpr u8 kAttemptStrength = 29;
 bool MaySendAssassins(const GameState& s, int party);
