@@ -1,5 +1,7 @@
 // Carrying out an action: its file's changes, then its own rule, its mark
 // and the strength bookkeeping.
+#include "decisions/Actions.h"
+
 #include <memory>
 #include <string>
 
@@ -23,7 +25,6 @@ constexpr i32 kHelicopterPrice = 10000000;
 constexpr i32 kAid = 50000000;
 constexpr u8 kAidWaitMonths = 12;
 constexpr i32 kPersonalArmyPay = 7000;
-constexpr i32 kPrisonCostPerPrisoner = 40;
 constexpr i16 kAidLimit = 40;
 
 // The action's file, read and checked whole; nullptr, with the refusal on the
@@ -66,7 +67,7 @@ void ArrestEnemies(GameState& s) {
   std::int64_t arrested = 0;
   for (const Arrest& a : arrests) arrested += a.people;
   s.PartyPopulation[Prisoners] = Sat<i32>(s.PartyPopulation[Prisoners] + arrested);
-  s.Expenses[Prisons] = Sat<i32>(static_cast<std::int64_t>(s.PartyPopulation[Prisoners]) * kPrisonCostPerPrisoner);
+  s.Expenses[Prisons] = Sat<i32>(static_cast<std::int64_t>(s.PartyPopulation[Prisoners]) * kPrisonerKeep);
   for (const Arrest& a : arrests)
     s.PartyPopulation[a.group] = Sat<i32>(static_cast<std::int64_t>(s.PartyPopulation[a.group]) - a.people);
 }
@@ -83,6 +84,66 @@ void ChangeBudgetLine(GameState& s, int action) {
 
 }  // namespace
 
+ActionAftermath TakeAction(GameState& s, const EffectFile& file, int action) {
+  ApplyChanges(s, file);
+  ActionAftermath next;
+  if (action >= 1 && action <= 12) {
+    ChangeBudgetLine(s, action);
+  } else {
+    switch (action) {
+      case 13:
+        next.appoint = PoliceChiefPost;
+        break;
+      case 14:
+        next.appoint = ArmyChiefPost;
+        break;
+      case 15:
+        s.Treasury = Sat<i32>(static_cast<std::int64_t>(s.Treasury) + kIslandPrice);
+        s.IslandsSold = Sat<u8>(s.IslandsSold + 1);
+        break;
+      case 16:
+        s.PersonalArmy = Sat<i16>(s.PersonalArmy + 5);
+        s.PersonalArmyMembers = Sat<i32>(static_cast<std::int64_t>(s.PersonalArmyMembers) + 500);
+        s.Expenses[PersonalArmyLine] = Sat<i32>(static_cast<std::int64_t>(s.PersonalArmyMembers) * kPersonalArmyPay);
+        break;
+      case 17:
+        s.Treasury = Sat<i32>(static_cast<std::int64_t>(s.Treasury) - kCampaignCost);
+        break;
+      case 18:
+        AttackGuerrillas(s);
+        break;
+      case 19:
+        ExecutePrisoners(s);
+        break;
+      case 20:
+        ReleasePrisoners(s);
+        break;
+      case 21:
+        ArrestEnemies(s);
+        break;
+      case 24:
+        s.AidAsked = 1;
+        next.askAmericans = true;
+        break;
+      case 25:
+        s.Treasury = Sat<i32>(static_cast<std::int64_t>(s.Treasury) - kHelicopterPrice);
+        break;
+      default:  // 22 brings nothing beyond its file
+        break;
+    }
+  }
+  if (action >= 0 && action < static_cast<int>(s.ActionDone.size())) s.ActionDone[action] = 1;
+  FixNum(s);
+  return next;
+}
+
+const char* AidAnswer(GameState& s) {
+  if (s.AmericanOpposition >= kAidLimit) return "Americans say no to your request!";
+  s.Treasury = Sat<i32>(static_cast<std::int64_t>(s.Treasury) + kAid);
+  s.AidWait = kAidWaitMonths;
+  return "Americans will give you an aid of 50.000.000 dollars!";
+}
+
 void frmMain::ShowAction() {
   std::shared_ptr<const EffectFile> file = ReadActionFile(game_, s_.ActionIndex);
   if (!file) return;
@@ -91,69 +152,18 @@ void frmMain::ShowAction() {
   preview.Fill(*file);
 }
 
+// The chief's appointment and the Americans' answer come after the rest of
+// the action: each writes the message line over the outcome.
 void frmMain::MakeAction() {
-  const int action = s_.ActionIndex;
-  std::shared_ptr<const EffectFile> file = ReadActionFile(game_, action);
+  std::shared_ptr<const EffectFile> file = ReadActionFile(game_, s_.ActionIndex);
   if (!file) return;
-  ApplyEffect(game_, *file);
-
-  if (action >= 1 && action <= 12) {
-    ChangeBudgetLine(s_, action);
-  } else {
-    switch (action) {
-      case 13:
-        NewPoliceChief();
-        break;
-      case 14:
-        NewArmyChief();
-        break;
-      case 15:
-        s_.Treasury = Sat<i32>(static_cast<std::int64_t>(s_.Treasury) + kIslandPrice);
-        s_.IslandsSold = Sat<u8>(s_.IslandsSold + 1);
-        break;
-      case 16:
-        s_.PersonalArmy = Sat<i16>(s_.PersonalArmy + 5);
-        s_.PersonalArmyMembers = Sat<i32>(static_cast<std::int64_t>(s_.PersonalArmyMembers) + 500);
-        s_.Expenses[PersonalArmyLine] = Sat<i32>(static_cast<std::int64_t>(s_.PersonalArmyMembers) * kPersonalArmyPay);
-        break;
-      case 17:
-        s_.Treasury = Sat<i32>(static_cast<std::int64_t>(s_.Treasury) - kCampaignCost);
-        break;
-      case 18:
-        AttackGuerrillas(s_);
-        break;
-      case 19:
-        ExecutePrisoners(s_);
-        break;
-      case 20:
-        ReleasePrisoners(s_);
-        break;
-      case 21:
-        ArrestEnemies(s_);
-        break;
-      case 24:
-        s_.AidAsked = 1;
-        AmericanAid();
-        break;
-      case 25:
-        s_.Treasury = Sat<i32>(static_cast<std::int64_t>(s_.Treasury) - kHelicopterPrice);
-        break;
-      default:  // 22 brings nothing beyond its file
-        break;
-    }
-  }
-  if (action >= 0 && action < static_cast<int>(s_.ActionDone.size())) s_.ActionDone[action] = 1;
-  FixNum();
+  const ActionAftermath next = TakeAction(s_, *file, s_.ActionIndex);
+  game_.Say(file->Outcome());
+  if (next.appoint == PoliceChiefPost) NewPoliceChief();
+  if (next.appoint == ArmyChiefPost) NewArmyChief();
+  if (next.askAmericans) AmericanAid();
 }
 
-void frmMain::AmericanAid() {
-  if (s_.AmericanOpposition >= kAidLimit) {
-    game_.Say("Americans say no to your request!");
-    return;
-  }
-  s_.Treasury = Sat<i32>(static_cast<std::int64_t>(s_.Treasury) + kAid);
-  s_.AidWait = kAidWaitMonths;
-  game_.Say("Americans will give you an aid of 50.000.000 dollars!");
-}
+void frmMain::AmericanAid() { game_.Say(AidAnswer(s_)); }
 
 }  // namespace zk

@@ -1,7 +1,6 @@
 // The changes that actions and party requests bring to the country.
 #include "decisions/Effects.h"
 
-#include "frame/Game.h"
 #include "platform/Numbers.h"
 
 namespace zk {
@@ -15,11 +14,6 @@ void ApplyChanges(GameState& s, const EffectFile& file) {
   for (int k = Workers; k <= Prisoners; ++k)
     s.PartyOpposition[k] = Sat<i16>(s.PartyOpposition[k] + file.Change(9 + k));
   s.AmericanOpposition = Sat<i16>(s.AmericanOpposition + file.Change(19));
-}
-
-void ApplyEffect(Game& game, const EffectFile& file) {
-  ApplyChanges(game.state, file);
-  game.Say(file.Outcome());
 }
 
 void ReleasePrisoners(GameState& s) {

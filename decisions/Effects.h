@@ -6,13 +6,9 @@
 
 namespace zk {
 
-class Game;
-
 // Adds the file's changes to the nine strengths (the Prisoners' only while
 // there are prisoners), the nine oppositions and the Americans' opposition.
 void ApplyChanges(GameState& s, const EffectFile& file);
-// The changes, then the file's outcome message on the message window.
-void ApplyEffect(Game& game, const EffectFile& file);
 
 // Sets the prisoners free: 40 % join the Workers, 40 % the Peasants, 15 %
 // the Guerrillas and 5 % the Army; the prisons are emptied.

@@ -1,5 +1,7 @@
 // Party requests: at the end of a quiet month one of the taxed classes may
 // ask the president for something; every type comes once in a round.
+#include "decisions/Requests.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -41,7 +43,7 @@ void RaiseIncome(GameState& s, Party k) { s.IncomePerPerson[k] = RaisedBy(s.Inco
 void LowerIncome(GameState& s, Party k) { s.IncomePerPerson[k] = LoweredBy(s.IncomePerPerson[k], kIncomeStep); }
 
 // What granting a request of the type does beyond its file.
-void GrantRequest(GameState& s, int type) {
+void OwnRule(GameState& s, int type) {
   switch (type) {
     case 1:
       RaiseIncome(s, Workers);
@@ -78,6 +80,15 @@ void GrantRequest(GameState& s, int type) {
 }
 
 }  // namespace
+
+void GrantPartyRequest(GameState& s, const EffectFile& file) {
+  ApplyChanges(s, file);
+  OwnRule(s, s.RequestType);
+}
+
+void RefusePartyRequest(GameState& s) {
+  s.PartyOpposition[s.RequestParty] = platform::Sat<i16>(s.PartyOpposition[s.RequestParty] + kRefusalAnger);
+}
 
 void frmMain::Request() {
   Enabled = false;
@@ -124,14 +135,14 @@ void frmMain::ShowAction2() {
 
 void frmMain::MakeRequest() {
   if (std::shared_ptr<const EffectFile> file = ReadRequestFile(game_, s_.RequestType)) {
-    ApplyEffect(game_, *file);
-    GrantRequest(s_, s_.RequestType);
+    GrantPartyRequest(s_, *file);
+    game_.Say(file->Outcome());
   }
   EndEpisode();
 }
 
 void frmMain::DontMakeRequest() {
-  s_.PartyOpposition[s_.RequestParty] = platform::Sat<i16>(s_.PartyOpposition[s_.RequestParty] + kRefusalAnger);
+  RefusePartyRequest(s_);
   EndEpisode();
 }
 

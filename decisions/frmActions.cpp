@@ -1,6 +1,7 @@
 // The action list and its refusals.
 #include "decisions/frmActions.h"
 
+#include "decisions/Actions.h"
 #include "frame/Game.h"
 #include "frame/frmMain.h"
 #include "platform/Numbers.h"
@@ -53,6 +54,8 @@ constexpr int kHelicopter = 25;
 
 }  // namespace
 
+void frmMain::OpenActions() { game_.Get<frmActions>().Show(); }
+
 frmActions::frmActions(Game& game) : Form(game.forms, kName, 11625, 7230), game_(game) {
   BackColor = colors::Black;
   BorderStyle = Border::FixedSingle;
@@ -65,33 +68,44 @@ frmActions::frmActions(Game& game) : Form(game.forms, kName, 11625, 7230), game_
   }
 }
 
+Refusal ChooseAction(GameState& s, int action) {
+  if (s.WarState != 0 && s.AttackingGuerrillas == 0 && action == kAttackGuerrillas) return Refusal::ArmyAtWar;
+  if (s.IslandsSold >= 3 && action == kSellIsland) return Refusal::IslandsSold;
+  s.ActionIndex = static_cast<i16>(action);
+  if (s.ActionDone[action] == 1 && action < kAskAid) return Refusal::DoneThisMonth;
+  if (action == kAskAid && s.AidWait > 0) return Refusal::AidTooEarly;
+  if (action == kHelicopter && s.ActionDone[kHelicopter] == 1) return Refusal::HelicopterOwned;
+  return Refusal::None;
+}
+
+std::string RefusalText(Refusal refusal, const GameState& s) {
+  switch (refusal) {
+    case Refusal::ArmyAtWar:
+      return "Mr.President, the Army is busy right now. We are in war in case you didn't notice! . . .";
+    case Refusal::IslandsSold:
+      return "Once we had three beautiful islands, but you sold them all!";
+    case Refusal::DoneThisMonth:
+      return "Mr.President, you have already done that! You can try again next month.";
+    case Refusal::AidTooEarly:
+      return "Mr.President, it's too early to ask for another aid. Try again in " + Digits(s.AidWait) + " months.";
+    case Refusal::HelicopterOwned:
+      return "But Mr.President, you already have one!";
+    case Refusal::None:
+      break;
+  }
+  return "";
+}
+
 void frmActions::Refuse(const std::string& text) {
   Hide();
   game_.Say(text);
 }
 
 void frmActions::Command1_Click(int Index) {
-  GameState& s = game_.state;
   game_.sound.PlayClick();
-  if (s.WarState != 0 && s.AttackingGuerrillas == 0 && Index == kAttackGuerrillas) {
-    Refuse("Mr.President, the Army is busy right now. We are in war in case you didn't notice! . . .");
-    return;
-  }
-  if (s.IslandsSold >= 3 && Index == kSellIsland) {
-    Refuse("Once we had three beautiful islands, but you sold them all!");
-    return;
-  }
-  s.ActionIndex = static_cast<i16>(Index);
-  if (s.ActionDone[Index] == 1 && Index < kAskAid) {
-    Refuse("Mr.President, you have already done that! You can try again next month.");
-    return;
-  }
-  if (Index == kAskAid && s.AidWait > 0) {
-    Refuse("Mr.President, it's too early to ask for another aid. Try again in " + Digits(s.AidWait) + " months.");
-    return;
-  }
-  if (Index == kHelicopter && s.ActionDone[kHelicopter] == 1) {
-    Refuse("But Mr.President, you already have one!");
+  const Refusal refusal = ChooseAction(game_.state, Index);
+  if (refusal != Refusal::None) {
+    Refuse(RefusalText(refusal, game_.state));
     return;
   }
   Hide();

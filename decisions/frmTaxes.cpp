@@ -1,10 +1,10 @@
 // The budget and tax window.
 #include "decisions/frmTaxes.h"
 
-#include <cstdint>
-
+#include "decisions/Budget.h"
 #include "decisions/frmBank.h"
 #include "frame/Game.h"
+#include "frame/Month.h"
 #include "platform/Numbers.h"
 
 namespace zk {
@@ -130,20 +130,12 @@ frmTaxes::frmTaxes(Game& game) : Form(game.forms, kName, 11925, 7410), game_(gam
   bank.Click = [this] { Command11_Click(); };
 }
 
-void frmTaxes::ShowBalance() {
-  const GameState& s = game_.state;
-  (*this)("lblbalance").Caption =
-      FormatThousands(static_cast<std::int64_t>(s.TotalTaxIncome) - static_cast<std::int64_t>(s.TotalExpenses));
-}
+void frmTaxes::ShowBalance() { (*this)("lblbalance").Caption = FormatThousands(Balance(game_.state)); }
 
 void frmTaxes::Ref() {
   GameState& s = game_.state;
+  ReviewTaxes(s);
   for (int k = 1; k <= 5; ++k) (*this)(kRows[k].perPerson).Caption = FormatThousands(s.IncomePerPerson[k]) + "$";
-  for (int k = 1; k <= 5; ++k)
-    if (s.TaxRate[k] > 9) s.TaxRate[k] = 9;
-  for (int k = 1; k <= 5; ++k)
-    if (s.PartyStrength[k] < 1) s.PartyStrength[k] = 1;
-  ComputeTaxIncome(s);
   for (int k = 1; k <= 5; ++k) {
     (*this)(kRows[k].rate).Caption = Digits(s.TaxRate[k]);
     (*this)(kRows[k].income).Caption = FormatThousands(s.TaxIncome[k]);
@@ -151,41 +143,28 @@ void frmTaxes::Ref() {
   (*this)("lblIncome").Caption = FormatThousands(s.TotalTaxIncome);
   ShowBalance();
   (*this)("Label22").Caption = FormatThousands(s.Treasury);
-  s.Popularity = PopularityRule(s);
 }
 
 void frmTaxes::Ref2() {
   GameState& s = game_.state;
-  std::int64_t total = 0;
-  for (int k = 0; k <= 9; ++k) total += s.Expenses[k];
-  s.TotalExpenses = Sat<i32>(total);
+  ReviewExpenses(s);
   for (int k = 0; k <= 9; ++k) (*this)("OutNum", k).Caption = FormatThousands(s.Expenses[k]);
   (*this)("OutNum", 10).Caption = FormatThousands(s.TotalExpenses);
   ShowBalance();
 }
 
-// Each point of tax costs the class a point of strength and twice the new
-// rate in opposition; lowering the rate gives both back.
 void frmTaxes::RaiseRate(int k) {
-  GameState& s = game_.state;
   game_.sound.PlayClick();
-  if (s.TaxRate[k] >= 9) return;
-  s.PartyStrength[k] = Sat<i16>(static_cast<std::int64_t>(s.PartyStrength[k]) - 1);
-  s.TaxRate[k] = static_cast<u8>(s.TaxRate[k] + 1);
-  s.PartyOpposition[k] = Sat<i16>(static_cast<std::int64_t>(s.PartyOpposition[k]) + 2 * s.TaxRate[k]);
-  Ref();
+  if (StepTax(game_.state, k, +1)) Ref();
 }
 
 void frmTaxes::LowerRate(int k) {
-  GameState& s = game_.state;
   game_.sound.PlayClick();
-  if (s.TaxRate[k] <= 1) return;
-  const int oldRate = s.TaxRate[k];
-  s.PartyStrength[k] = Sat<i16>(static_cast<std::int64_t>(s.PartyStrength[k]) + 1);
-  s.TaxRate[k] = static_cast<u8>(oldRate - 1);
-  s.PartyOpposition[k] = Sat<i16>(static_cast<std::int64_t>(s.PartyOpposition[k]) - 2 * oldRate);
-  Ref();
+  if (StepTax(game_.state, k, -1)) Ref();
 }
+
+const char* frmTaxes::RaiseButton(int k) { return k >= 1 && k <= 5 ? kRows[k].raise : ""; }
+const char* frmTaxes::LowerButton(int k) { return k >= 1 && k <= 5 ? kRows[k].lower : ""; }
 
 void frmTaxes::Command1_Click() { RaiseRate(Workers); }
 void frmTaxes::Command2_Click() { LowerRate(Workers); }

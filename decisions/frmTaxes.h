@@ -32,6 +32,10 @@ class frmTaxes : public platform::Form {
   // "Transfer money to your Swiss bank account"
   void Command11_Click();
 
+  // The names of taxed class k's "+" and "-" buttons.
+  static const char* RaiseButton(int k);
+  static const char* LowerButton(int k);
+
  private:
   void RaiseRate(int k);
   void LowerRate(int k);

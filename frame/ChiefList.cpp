@@ -9,9 +9,9 @@ namespace zk {
 using namespace platform;
 
 const ChiefList::Post frmPolc::kPost = {"frmPolc", 6360, 570, 960, "SELECT A NEW POLICE CHIEF", "POLICE CHIEFS",
-                                        " IS THE NEW POLICE CHIEF!", &GameState::PoliceChiefs};
+                                        " IS THE NEW POLICE CHIEF!", &GameState::PoliceChiefs, PoliceChiefPost};
 const ChiefList::Post frmArmyC::kPost = {"frmArmyC", 6510, 690, 1080, "SELECT A NEW ARMY CHIEF", "ARMY CHIEFS",
-                                         " IS THE NEW ARMY CHIEF!", &GameState::ArmyChiefs};
+                                         " IS THE NEW ARMY CHIEF!", &GameState::ArmyChiefs, ArmyChiefPost};
 
 ChiefList::ChiefList(Game& game, const Post& post)
     : Form(game.forms, post.formName, 7200, post.height),
@@ -57,13 +57,10 @@ void ChiefList::Fill(bool selection) {
 void ChiefList::Label1_Click(int Index) {
   if (!Selecting()) return;
   game_.sound.PlayClick();
-  if (Index < 1 || Index > 10) return;
-  ChiefTable& t = game_.state.*post_.table;
-  if (UsedRow(t[Index])) return;
-  t[0] = t[Index];
-  t[Index] = ChiefRow{ChiefCell(""), ChiefCell("EMPTY"), ChiefCell(0), ChiefCell(0)};
+  if (!AppointChief(game_.state, post_.post, Index)) return;
+  const ChiefRow& chief = (game_.state.*post_.table)[0];
   Hide();
-  game_.Say(t[0][Rank].Text() + " " + t[0][Name].Text() + post_.appointed);
+  game_.Say(chief[Rank].Text() + " " + chief[Name].Text() + post_.appointed);
 }
 
 void RedrawWhenUsedUp(Game& game, const ChiefTable& table) {

@@ -22,6 +22,7 @@ class ChiefList : public platform::Form {
     const char* viewTitle;
     const char* appointed;  // closes the message that names the new chief
     ChiefTable GameState::*table;
+    ChiefPost post;
   };
 
   ChiefList(Game& game, const Post& post);
@@ -37,6 +38,11 @@ class ChiefList : public platform::Form {
   Game& game_;
   const Post& post_;
 };
+
+// Candidate `row` (1 to 10) of the post's table becomes its serving chief
+// and his row is left used; a new police chief clears the month's failed
+// report. False for a used row or one outside the candidates.
+bool AppointChief(GameState& s, ChiefPost post, int row);
 
 // After a table has been listed: once ten of its rows are used, both tables
 // are drawn anew (the list shows the new candidates at the next viewing).

@@ -28,6 +28,15 @@ void Appoint(Game& game, frmMain& main, ChiefTable& table) {
 
 }  // namespace
 
+bool AppointChief(GameState& s, ChiefPost post, int row) {
+  ChiefTable& t = post == PoliceChiefPost ? s.PoliceChiefs : s.ArmyChiefs;
+  if (row < 1 || row > 10 || UsedRow(t[row])) return false;
+  t[0] = t[row];
+  t[row] = ChiefRow{ChiefCell(""), ChiefCell("EMPTY"), ChiefCell(0), ChiefCell(0)};
+  if (post == PoliceChiefPost) s.PoliceFailed = 0;
+  return true;
+}
+
 void frmMain::DrawCandidates(ChiefTable& table) {
   ChiefRow serving = table[0];
   DrawChiefValues(table, &table == &s_.PoliceChiefs ? 2 : 1);
@@ -36,10 +45,7 @@ void frmMain::DrawCandidates(ChiefTable& table) {
   table[0] = serving;
 }
 
-void frmMain::NewPoliceChief() {
-  Appoint<frmPolc>(game_, *this, s_.PoliceChiefs);
-  s_.PoliceFailed = 0;
-}
+void frmMain::NewPoliceChief() { Appoint<frmPolc>(game_, *this, s_.PoliceChiefs); }
 
 void frmMain::NewArmyChief() { Appoint<frmArmyC>(game_, *this, s_.ArmyChiefs); }
 

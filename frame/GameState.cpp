@@ -82,6 +82,18 @@ void ComputeTaxIncome(GameState& s) {
   s.TotalTaxIncome = Sat<i32>(total);
 }
 
+i32 TaxIncomeTotal(const GameState& s) {
+  std::int64_t total = 0;
+  for (int k = 1; k <= 5; ++k) total += TaxIncomeRule(s, k);
+  return Sat<i32>(total);
+}
+
+i32 ExpensesTotal(const std::array<i32, 10>& lines) {
+  std::int64_t total = 0;
+  for (i32 e : lines) total += e;
+  return Sat<i32>(total);
+}
+
 i32 PopulationTotal(const GameState& s) {
   std::int64_t sum = s.PersonalArmyMembers;
   for (int k = 1; k <= 9; ++k) sum += s.PartyPopulation[k];

@@ -24,6 +24,9 @@ enum ExpenseLine : int {
 enum ChiefField : int { Rank = 0, Name = 1, Ability = 2, Ambition = 3 };
 enum ChiefPost : int { ArmyChiefPost = 1, PoliceChiefPost = 2 };
 
+// What a prisoner costs the Prisons line a month.
+inline constexpr i32 kPrisonerKeep = 40;
+
 // A cell of a chief table holds a number or a text.
 struct ChiefCell {
   std::variant<std::int32_t, std::string> value{0};
@@ -137,6 +140,8 @@ struct GameState {
   platform::DisplayMode SavedDisplayMode{};
   i32 DisplayChangeParam = 0;
   u8 SaveSlot = 0;
+
+  bool operator==(const GameState&) const = default;
 };
 
 // A group's name as the game writes it ("Workers" ... "Prisoners"); empty
@@ -154,6 +159,10 @@ i32 PopularityRule(const GameState& s);
 i32 TaxIncomeRule(const GameState& s, int k);
 // The five tax incomes and their total.
 void ComputeTaxIncome(GameState& s);
+// The total of the five tax incomes, held at the width of TotalTaxIncome.
+i32 TaxIncomeTotal(const GameState& s);
+// The sum of the ten expense lines, held at the width of TotalExpenses.
+i32 ExpensesTotal(const std::array<i32, 10>& lines);
 // The nine populations plus the personal army's men.
 i32 PopulationTotal(const GameState& s);
 // The nine strengths (plus the personal army when asked): the full sum, and

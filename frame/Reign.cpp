@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "frame/Game.h"
+#include "frame/Month.h"
 #include "frame/frmMain.h"
 #include "platform/Numbers.h"
 #include "platform/SeqFile.h"
@@ -96,14 +97,12 @@ void frmMain::Initialize() {
   s_.Expenses[Allowances] = 5932999;
   s_.Expenses[ArmyLine] = 12334300;
   s_.Expenses[PoliceLine] = 7667206;
-  s_.Expenses[Prisons] = Sat<i32>(static_cast<std::int64_t>(s_.PartyPopulation[Party::Prisoners]) * 40);
+  s_.Expenses[Prisons] = Sat<i32>(static_cast<std::int64_t>(s_.PartyPopulation[Party::Prisoners]) * kPrisonerKeep);
   s_.Expenses[Unemployment] = 3700000;
   s_.Expenses[WarExpenses] = 0;
-  s_.Expenses[PersonalArmyLine] = Sat<i32>(static_cast<std::int64_t>(s_.PersonalArmyMembers) * 5500);
+  s_.Expenses[PersonalArmyLine] = Sat<i32>(static_cast<std::int64_t>(s_.PersonalArmyMembers) * kPersonalArmyManPay);
   s_.AmericanOpposition = 50;
-  std::int64_t total = 0;
-  for (i32 e : s_.Expenses) total += e;
-  s_.TotalExpenses = Sat<i32>(total);
+  s_.TotalExpenses = ExpensesTotal(s_.Expenses);
 }
 
 void frmMain::DrawChiefValues(ChiefTable& t, int abilityFrom) {

@@ -1,7 +1,6 @@
 // The main window's design, its menu and the hover faces of the menu.
 #include "frame/frmMain.h"
 
-#include "decisions/frmActions.h"
 #include "frame/Game.h"
 #include "frame/ZemKolvar.h"
 
@@ -76,7 +75,7 @@ void frmMain::Label5_Click(int Index) {
   }
   switch (Index) {
     case 0:
-      game_.Get<frmActions>().Show();
+      OpenActions();
       break;
     case 1:
       OpenBudget();

@@ -21,9 +21,10 @@ class frmMain : public platform::Form {
 
   void Form_Load() override;
 
-  // The menu (frame/frmMain.cpp).
+  // The menu and the strength bookkeeping (frame/frmMain.cpp).
   void Label5_Click(int Index);
   void Label5_MouseMove(int Index);
+  void FixNum();
 
   // The start of a reign (frame/Reign.cpp).
   void Initialize();
@@ -33,7 +34,6 @@ class frmMain : public platform::Form {
   void EndOfTurn();
   void Timer1_Timer();
   void EndOfTurn2();
-  void FixNum();
 
   // Appointing a chief (frame/Chiefs.cpp).
   void NewPoliceChief();
@@ -53,8 +53,10 @@ class frmMain : public platform::Form {
   void MakeRequest();
   void DontMakeRequest();
 
-  // The menu's reports: the budget (decisions/Budget.cpp), the police report
+  // The menu's windows: the action list (decisions/frmActions.cpp), the
+  // budget (decisions/Budget.cpp), the police report
   // (decisions/PoliceReport.cpp), the army screen (decisions/ArmyScreen.cpp).
+  void OpenActions();
   void OpenBudget();
   void OpenPoliceReport();
   void OpenArmyScreen();
@@ -95,7 +97,8 @@ class frmMain : public platform::Form {
   void save();
   void Load();
 
-  // Enables and shows the main window again at the end of a month's episode.
+  // Enables and shows the main window again at the end of a month's episode
+  // (frame/frmMain.cpp).
   void EndEpisode();
 
   std::array<platform::Control*, 6> Label5{};

@@ -1,5 +1,7 @@
 // Assassination attempts: a party's attempt announced and its blow a few
 // seconds later, and the C.I.A.'s, which never fails.
+#include "threats/Threats.h"
+
 #include <cstdint>
 
 #include "frame/Game.h"
@@ -38,13 +40,17 @@ const char kDead[] = " Y O U    A R E   D E A D ! ";
 
 }  // namespace
 
+bool MaySendAssassins(const GameState& s, int p) {
+  return s.PartyStrength[p] <= kAttemptStrength && s.PartyOpposition[p] >= kAttemptOpposition && s.AssasinCooldown[p] == 0;
+}
+
 void frmMain::ShowCia() { game_.Get<frmUSA>().Show(); }
 
 void frmMain::AssasinThink() {
-  OppLimit = 65;
-  StrLimit = 29;
+  OppLimit = kAttemptOpposition;
+  StrLimit = kAttemptStrength;
   for (int p = Workers; p <= Police; ++p) {
-    if (s_.PartyStrength[p] > StrLimit || s_.PartyOpposition[p] < OppLimit || s_.AssasinCooldown[p] != 0) continue;
+    if (!MaySendAssassins(s_, p)) continue;
     game_.random.Reseed();
     if (game_.random.Range(6, 15) >= s_.PartyOpposition[p] / 10.0) continue;
 

@@ -129,6 +129,17 @@ void PayPrice(GameState& s, int ally) {
   }
 }
 
+BattleDice DiceOfBattle(const GameState& s) {
+  if (s.OwnStrength > s.RevStrength) return {15, 10};
+  return {10, 15};
+}
+
+bool Battle(GameState& s, int ownRoll, int rebelRoll) {
+  AddTo(s.OwnStrength, ownRoll);
+  AddTo(s.RevStrength, rebelRoll);
+  return s.OwnStrength >= s.RevStrength;
+}
+
 void PunishRebels(GameState& s, platform::Random& random) {
   for (int p = Workers; p <= Police; ++p) {
     if (s.InRevolution[p] != 1) continue;
@@ -217,16 +228,13 @@ void frmMain::Timer3_Timer() {
   const bool coup = s_.CoupChief == ArmyChiefPost || s_.CoupChief == PoliceChiefPost;
   if (!coup) Timer3.SetInterval(0);  // a coup's timer ticks again for the chief
 
-  const bool stronger = s_.OwnStrength > s_.RevStrength;
-  const int ownSides = stronger ? 15 : 10;
-  const int rebelSides = stronger ? 10 : 15;
+  const BattleDice dice = DiceOfBattle(s_);
   game_.Get<ZemKolvar>().SetRed(false);
   game_.random.Reseed();
-  AddTo(s_.OwnStrength, game_.random.Die(ownSides));
+  const int ownRoll = game_.random.Die(dice.own);
   game_.random.Reseed();
-  AddTo(s_.RevStrength, game_.random.Die(rebelSides));
-
-  if (s_.OwnStrength < s_.RevStrength) {
+  const int rebelRoll = game_.random.Die(dice.rebels);
+  if (!Battle(s_, ownRoll, rebelRoll)) {
     game_.Say(kLost);
     s_.PresidentDead = 1;
     Timer4.SetInterval(kTimer4AfterVerdictMs);

@@ -22,6 +22,15 @@ void ApplyTerms(GameState& s, const TermsFile& terms);
 // What party 1..7 asks besides its terms: money, budget lines and actions
 // locked for the month.
 void PayPrice(GameState& s, int ally);
+// The sides of the battle's dice: 15 for the president's side when it is
+// strictly stronger and 10 for the rebels, else the other way round.
+struct BattleDice {
+  int own, rebels;
+};
+BattleDice DiceOfBattle(const GameState& s);
+// The rolls added to both sides' strengths: whether the president's side
+// holds (a tie holds).
+bool Battle(GameState& s, int ownRoll, int rebelRoll);
 // A won battle: the revolution's parties lose strength, opposition and
 // people, the personal army its dead.
 void PunishRebels(GameState& s, platform::Random& random);

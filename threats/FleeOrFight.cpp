@@ -16,7 +16,17 @@ constexpr int kButtonMargin = 240;  // from the sides and the bottom edge
 const char kByHelicopter[] = "You try to leave the country, using your escape helicopter.";
 const char kOnFoot[] = "You try to leave the country on foot!";
 
+constexpr int kHelicopter = 25;
+constexpr int kFootEscape = 2;  // the one roll of ten that gets out on foot
+
 }  // namespace
+
+int FlightDie(const GameState& s) { return s.ActionDone[kHelicopter] == 1 ? 30 : 10; }
+
+bool Escapes(const GameState& s, int roll) {
+  if (s.ActionDone[kHelicopter] == 1) return s.RevStrength / 10.0 <= static_cast<double>(roll) + s.PersonalArmy;
+  return roll == kFootEscape;
+}
 
 FleeOrFight::FleeOrFight(Game& game, const char* name, int width, int height, const Font& font, Rect titlePlace,
                          const std::string& title)
@@ -47,21 +57,14 @@ void FleeOrFight::Command1_Click() {
   game_.sound.PlayClick();
   Hide();
   main.Timer2.SetInterval(frmMain::kTimer2Ms);
-  if (s.ActionDone[25] == 1) {
-    game_.Say(kByHelicopter);
-    game_.random.Reseed();
-    const int die = game_.random.Die(30);
-    if (s.RevStrength / 10.0 <= static_cast<double>(die) + s.PersonalArmy) {
-      game_.sound.PlayHeliOK();
-      s.PresidentDead = 0;
-    } else {
-      s.PresidentDead = 1;
-      game_.sound.PlayHeliNo();
-    }
-  } else {
-    game_.Say(kOnFoot);
-    game_.random.Reseed();
-    s.PresidentDead = game_.random.Die(10) == 2 ? 0 : 1;  // one escape in ten
+  const bool byAir = s.ActionDone[kHelicopter] == 1;
+  game_.Say(byAir ? kByHelicopter : kOnFoot);
+  game_.random.Reseed();
+  const bool out = Escapes(s, game_.random.Die(FlightDie(s)));
+  s.PresidentDead = out ? 0 : 1;
+  if (byAir) {
+    if (out) game_.sound.PlayHeliOK();
+    else game_.sound.PlayHeliNo();
   }
   main.Show();  // still disabled until the verdict
 }

@@ -4,11 +4,17 @@
 
 #include <string>
 
+#include "frame/GameState.h"
 #include "platform/Form.h"
 
 namespace zk {
 
 class Game;
+
+// The flight's die: 30 sides with the escape helicopter, 10 on foot; and
+// whether a roll gets the president out of the country.
+int FlightDie(const GameState& s);
+bool Escapes(const GameState& s, int roll);
 
 class FleeOrFight : public platform::Form {
  public:

@@ -1,5 +1,7 @@
 // Coups and party revolutions: whether a chief betrays the president, whether
 // a party rises and who joins it, and the outbreak on the revolution dialog.
+#include "threats/Threats.h"
+
 #include <cstdint>
 #include <string>
 
@@ -17,18 +19,13 @@ using platform::Sat;
 
 namespace {
 
-
-// No coup in the first months of a reign.
-constexpr int kCoupFromMonth = 4;
-constexpr int kCoupAmbition = 6;
-constexpr int kArmyCoupStrength = 40;
-constexpr int kPoliceCoupStrength = 25;
-
-// A party rises above this opposition, with at least this strength; others
-// join above their own opposition limit.
-constexpr u8 kRiseOpposition = 65;
-constexpr u8 kRiseStrength = 30;
+// Others join a revolution above this opposition.
 constexpr int kJoinOpposition = 55;
+
+// Strong and angry enough for a scan's limits.
+bool AboveLimits(i16 opposition, i16 strength, u8 oppLimit, u8 strLimit) {
+  return strength >= strLimit && opposition > oppLimit;
+}
 
 const char kArmyBetrayal[] = "Mr.President, Army chief betrayed you and he is trying to seize power!";
 const char kPoliceBetrayal[] = "Mr.President, Police chief betrayed you and he is trying to seize power!";
@@ -69,6 +66,18 @@ std::string Separator(const GameState& s, int p, int count) {
 
 }  // namespace
 
+bool MayBetray(const GameState& s, ChiefPost post) {
+  const bool army = post == ArmyChiefPost;
+  const int strength = s.PartyStrength[army ? Army : Police];
+  const ChiefTable& chiefs = army ? s.ArmyChiefs : s.PoliceChiefs;
+  return s.MonthsInPower >= kCoupFromMonth && strength >= (army ? kArmyCoupStrength : kPoliceCoupStrength) &&
+         chiefs[0][Ambition].Number() >= kCoupAmbition;
+}
+
+bool MayRise(const GameState& s, int p) {
+  return AboveLimits(s.PartyOpposition[p], s.PartyStrength[p], kRiseOpposition, kRiseStrength) && s.RevCooldown[p] == 0;
+}
+
 void frmMain::Drakovis() {
   s_.CoupChief = 0;
   // A chief who rises: the betrayal is told first; its "Ooops!" starts the revolution.
@@ -80,19 +89,13 @@ void frmMain::Drakovis() {
     news.Show();
     s_.CoupChief = post;
   };
-  if (s_.MonthsInPower >= kCoupFromMonth) {
-    const int armyAmbition = s_.ArmyChiefs[0][Ambition].Number();
-    if (s_.PartyStrength[Army] >= kArmyCoupStrength && armyAmbition >= kCoupAmbition &&
-        ChiefRises(game_, armyAmbition)) {
-      coup(Army, ArmyChiefPost, kArmyBetrayal);
-      return;
-    }
-    const int policeAmbition = s_.PoliceChiefs[0][Ambition].Number();
-    if (s_.PartyStrength[Police] >= kPoliceCoupStrength && policeAmbition >= kCoupAmbition &&
-        ChiefRises(game_, policeAmbition)) {
-      coup(Police, PoliceChiefPost, kPoliceBetrayal);
-      return;
-    }
+  if (MayBetray(s_, ArmyChiefPost) && ChiefRises(game_, s_.ArmyChiefs[0][Ambition].Number())) {
+    coup(Army, ArmyChiefPost, kArmyBetrayal);
+    return;
+  }
+  if (MayBetray(s_, PoliceChiefPost) && ChiefRises(game_, s_.PoliceChiefs[0][Ambition].Number())) {
+    coup(Police, PoliceChiefPost, kPoliceBetrayal);
+    return;
   }
   Revolution();
 }
@@ -106,7 +109,7 @@ void frmMain::Revolution() {
   int starter = 0;
   for (int p = Workers; p <= Police && starter == 0; ++p) {
     const i16 opposition = s_.RevTable[p][0];
-    if (s_.RevTable[p][1] < StrLimit || opposition <= OppLimit) continue;
+    if (!AboveLimits(opposition, s_.RevTable[p][1], OppLimit, StrLimit)) continue;
     random.Reseed();
     if (random.Die(12) < opposition / 10.0 && s_.RevCooldown[p] == 0) starter = p;
   }

@@ -1,9 +1,12 @@
 // Wars with the neighbours, judged a month after they are declared, and the
 // answers to the offers of the month's random events.
+#include "threats/Wars.h"
+
 #include <cstdint>
 #include <string>
 
 #include "frame/Game.h"
+#include "frame/Month.h"
 #include "frame/ZemKolvar.h"
 #include "frame/frmMain.h"
 #include "platform/Numbers.h"
@@ -55,96 +58,119 @@ void BuryArmyDead(GameState& s, double percent) {
 
 }  // namespace
 
-void frmMain::CheckVictory() {
-  i16 enemy = EnemyStrength(s_);
-  i16 army = ArmyAtWar(s_);
-  s_.WarState = 0;
-  s_.Expenses[StateExpenses] = Sat<i32>((static_cast<std::int64_t>(s_.DifficultyLevel) + 3) * s_.TotalPopulation);
-  const bool stronger = army > enemy;
-  const int armySides = stronger ? 15 : 10;
-  const int enemySides = stronger ? 10 : 15;
-  game_.Get<ZemKolvar>().SetRed(false);
+WarDice DiceOfWar(const GameState& s) {
+  if (ArmyAtWar(s) > EnemyStrength(s)) return {15, 10};
+  return {10, 15};
+}
 
+bool WarWon(const GameState& s, int armyRoll, int enemyRoll) {
+  i16 army = ArmyAtWar(s), enemy = EnemyStrength(s);
+  Raise(army, armyRoll);
+  Raise(enemy, enemyRoll);
+  return army > enemy;
+}
+
+void EndWar(GameState& s, bool won) {
+  s.WarState = 0;
+  s.Expenses[StateExpenses] = Sat<i32>((static_cast<std::int64_t>(s.DifficultyLevel) + 3) * s.TotalPopulation);
+  if (won) {
+    Raise(s.PartyOpposition[Army], -10);
+    Raise(s.AmericanOpposition, -10);
+    BuryArmyDead(s, 1.5);
+    return;
+  }
+  for (Party p : {Workers, Peasants, Businessmen, Industrialists, Landowners, Police}) Raise(s.PartyOpposition[p], 5);
+  Raise(s.PartyOpposition[Army], 15);
+  const i16 before = s.PartyStrength[Army];
+  s.PartyStrength[Army] = Sat<i16>(before - static_cast<double>(before) / 100 * 20);
+  Raise(s.AmericanOpposition, 20);
+  BuryArmyDead(s, 3);
+  FixNum(s);
+}
+
+void frmMain::CheckVictory() {
+  const WarDice dice = DiceOfWar(s_);
+  game_.Get<ZemKolvar>().SetRed(false);
   game_.random.Reseed();
-  s_.Tmp = static_cast<i16>(game_.random.Die(armySides));
-  Raise(army, s_.Tmp);
+  const int armyRoll = game_.random.Die(dice.army);
+  s_.Tmp = static_cast<i16>(armyRoll);
   game_.random.Reseed();
-  s_.Tmp = static_cast<i16>(game_.random.Die(enemySides));
-  Raise(enemy, s_.Tmp);
+  const int enemyRoll = game_.random.Die(dice.enemy);
+  s_.Tmp = static_cast<i16>(enemyRoll);
+  const bool won = WarWon(s_, armyRoll, enemyRoll);
+  EndWar(s_, won);
 
   frmWAR& war = game_.Get<frmWAR>();
-  if (army > enemy) {
-    war.Label1.Caption = kVictory;
-    war.Show();
-    Raise(s_.PartyOpposition[Army], -10);
-    Raise(s_.AmericanOpposition, -10);
-    BuryArmyDead(s_, 1.5);
-  } else {
-    war.Label1.Caption = kDefeat;
-    war.Show();
-    for (Party p : {Workers, Peasants, Businessmen, Industrialists, Landowners, Police}) Raise(s_.PartyOpposition[p], 5);
-    Raise(s_.PartyOpposition[Army], 15);
-    const i16 before = s_.PartyStrength[Army];
-    s_.PartyStrength[Army] = Sat<i16>(before - static_cast<double>(before) / 100 * 20);
-    Raise(s_.AmericanOpposition, 20);
-    BuryArmyDead(s_, 3);
-    FixNum();
-  }
+  war.Label1.Caption = won ? kVictory : kDefeat;
+  war.Show();
   EndOfTurn2();
   EndEpisode();
 }
 
-void frmMain::Deal() {
-  switch (s_.OfferKind) {
+std::string TakeOffer(GameState& s) {
+  std::string said;
+  switch (s.OfferKind) {
     case WarOnHermosita:
     case WarOnFeraz:
     case WarOnDescalza:
-      s_.Expenses[StateExpenses] = Sat<i32>(static_cast<std::int64_t>(s_.Expenses[StateExpenses]) * 2);
-      s_.WarState = s_.OfferKind;
-      Raise(s_.AmericanOpposition, -10);
-      game_.Say(std::string("We declared war to ") + kNeighbours[s_.OfferKind] + "!");
+      s.Expenses[StateExpenses] = Sat<i32>(static_cast<std::int64_t>(s.Expenses[StateExpenses]) * 2);
+      s.WarState = s.OfferKind;
+      Raise(s.AmericanOpposition, -10);
+      said = std::string("We declared war to ") + kNeighbours[s.OfferKind] + "!";
       break;
     case NavalBase:
     case AirBase: {
-      s_.UsaBases = Sat<u8>(static_cast<std::int64_t>(s_.UsaBases) + 1);
+      s.UsaBases = Sat<u8>(static_cast<std::int64_t>(s.UsaBases) + 1);
       const int anger[8] = {0, 5, 4, 3, 2, 1, 10, 2};
-      for (int p = Workers; p <= Police; ++p) Raise(s_.PartyOpposition[p], anger[p]);
+      for (int p = Workers; p <= Police; ++p) Raise(s.PartyOpposition[p], anger[p]);
       // The Army loses a tenth of its strength to the foreign base.
-      const i16 strength = s_.PartyStrength[Army];
-      s_.PartyStrength[Army] = Sat<i16>(strength - static_cast<double>(strength) / 100 * 10);
-      Raise(s_.AmericanOpposition, -10);
-      game_.Say("We now have " + platform::Digits(s_.UsaBases) + " USA bases in our country!");
+      const i16 strength = s.PartyStrength[Army];
+      s.PartyStrength[Army] = Sat<i16>(strength - static_cast<double>(strength) / 100 * 10);
+      Raise(s.AmericanOpposition, -10);
+      // The army screen shows the base.
+      (s.OfferKind == NavalBase ? s.UsaNavalBase : s.UsaAirBase) = 1;
+      said = "We now have " + platform::Digits(s.UsaBases) + " USA bases in our country!";
       break;
     }
     case LandownersClaim:
     case IndustrialistsClaim:
-      s_.Treasury = Sat<i32>(static_cast<std::int64_t>(s_.Treasury) - s_.CompensationAmount);
-      game_.Say(platform::FormatThousands(s_.CompensationAmount) + " dollars have been paid to the " +
-                (s_.OfferKind == LandownersClaim ? "Landowners!" : "Industrialists!"));
+      s.Treasury = Sat<i32>(static_cast<std::int64_t>(s.Treasury) - s.CompensationAmount);
+      said = platform::FormatThousands(s.CompensationAmount) + " dollars have been paid to the " +
+             (s.OfferKind == LandownersClaim ? "Landowners!" : "Industrialists!");
       break;
     default:
       break;
   }
-  FixNum();
+  FixNum(s);
+  SecondHalf(s);
+  return said;
+}
+
+void TurnDownOffer(GameState& s) {
+  switch (s.OfferKind) {
+    case LandownersClaim:
+      Raise(s.PartyOpposition[Landowners], 30);
+      break;
+    case IndustrialistsClaim:
+      Raise(s.PartyOpposition[Industrialists], 30);
+      break;
+    default:
+      if (s.OfferKind >= WarOnHermosita && s.OfferKind <= AirBase) Raise(s.AmericanOpposition, 30);
+      break;
+  }
+  FixNum(s);
+  SecondHalf(s);
+}
+
+void frmMain::Deal() {
+  const std::string said = TakeOffer(s_);
+  if (!said.empty()) game_.Say(said);
   EndEpisode();
-  EndOfTurn2();
 }
 
 void frmMain::Never() {
-  switch (s_.OfferKind) {
-    case LandownersClaim:
-      Raise(s_.PartyOpposition[Landowners], 30);
-      break;
-    case IndustrialistsClaim:
-      Raise(s_.PartyOpposition[Industrialists], 30);
-      break;
-    default:
-      if (s_.OfferKind >= WarOnHermosita && s_.OfferKind <= AirBase) Raise(s_.AmericanOpposition, 30);
-      break;
-  }
-  FixNum();
+  TurnDownOffer(s_);
   EndEpisode();
-  EndOfTurn2();
 }
 
 }  // namespace zk

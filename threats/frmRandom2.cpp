@@ -56,22 +56,8 @@ void frmRandom2::Command1_Click() {
   Hide();
   frmMain& main = game.Get<frmMain>();
   main.Deal();
-  GameState& s = game.state;
-  switch (s.OfferKind) {
-    case WarOnHermosita:
-    case WarOnFeraz:
-    case WarOnDescalza:
-      frmNewspaper::Open(game, "\\images\\newswar.bmp", false);
-      break;
-    case NavalBase:
-      s.UsaNavalBase = 1;
-      break;
-    case AirBase:
-      s.UsaAirBase = 1;
-      break;
-    default:
-      break;
-  }
+  const int kind = game.state.OfferKind;
+  if (kind >= WarOnHermosita && kind <= WarOnDescalza) frmNewspaper::Open(game, "\\images\\newswar.bmp", false);
   main.Enabled = true;
 }
 

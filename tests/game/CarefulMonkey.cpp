@@ -19,10 +19,6 @@ const std::set<std::string> kMenuWindows = {"frmTaxes",   "frmPolice",     "frmO
                                             "frmShow",    "frmPolc",       "frmArmyC",   "frmArmy", "frmSave",
                                             "frmLoad",    "frmHistory",    "frmAIN",     "frmGameLoaded"};
 
-// The tax buttons of the five taxed classes.
-const char* const kRaise[6] = {"", "Command1", "Command4", "Command6", "Command8", "Command10"};
-const char* const kLower[6] = {"", "Command2", "Command3", "Command5", "Command7", "Command9"};
-
 constexpr int kCounterNearTop = 230;
 constexpr std::int64_t kMoneyNearTop = std::numeric_limits<std::int32_t>::max() / 10 * 9;
 constexpr double kRandomShare = 0.01;
@@ -58,6 +54,7 @@ double ReignTally::MedianMonths() const {
 
 CarefulMonkey::CarefulMonkey(TestGame& t, unsigned seed, int budget, int level)
     : t_(t),
+      inputs_(t, true),
       judge_(t),
       random_(t, seed, std::numeric_limits<int>::max()),
       rng_(seed),
@@ -100,15 +97,6 @@ bool CarefulMonkey::SoundMove() {
   }
   platform::Form* main = forms.Find("frmMain");
   return main && forms.AcceptsInput(*main) && PlanMonth();
-}
-
-bool CarefulMonkey::Click(const std::string& form, const std::string& control, int index) {
-  platform::Form* f = t_.game.forms.Find(form);
-  if (!f) return false;
-  platform::Control* c = f->Find(control, index);
-  if (!c) return false;
-  t_.game.forms.MouseMove(*c);
-  return t_.game.forms.Click(*c);
 }
 
 bool CarefulMonkey::Answer(platform::Form& f) {
@@ -162,7 +150,7 @@ bool CarefulMonkey::PlanMonth() {
     for (int a : careful::kMoneyActions)
       if (Once(a)) return true;
     for (int k : careful::kMoneyTaxes)
-      if (s.TaxRate[k] < 9) return Tax(k, true);
+      if (s.TaxRate[k] < 9) return inputs_.Tax(k, +1);
     return Restart();
   }
   if (++movesThisMonth_ > 40) return Proceed();
@@ -174,15 +162,15 @@ bool CarefulMonkey::PlanMonth() {
     const int move = careful::BestMove(judge_, s, gain);
     if (move != 0 && gain >= careful::kWorthIt) {
       ++bestMoves_;
-      if (careful::IsTaxMove(move)) return Tax(careful::TaxParty(move), careful::TaxRaise(move));
-      if (!Act(move)) bestMoves_ = careful::kMovesPerMonth;  // refused: no more this month
+      if (careful::IsTaxMove(move)) return inputs_.Tax(careful::TaxParty(move), careful::TaxRaise(move) ? 1 : -1);
+      if (!inputs_.Act(move)) bestMoves_ = careful::kMovesPerMonth;  // refused: no more this month
       return true;
     }
     bestMoves_ = careful::kMovesPerMonth;
   }
   if (!tried_.count(kBanked)) {
     tried_.insert(kBanked);
-    if (const std::int32_t spare = careful::ToBank(s)) return Transfer(spare);
+    if (const std::int32_t spare = careful::ToBank(s)) return inputs_.Transfer(spare);
   }
   return Proceed();
 }
@@ -190,7 +178,7 @@ bool CarefulMonkey::PlanMonth() {
 bool CarefulMonkey::Once(int action) {
   if (tried_.count(action) || (action < 24 && t_.State().ActionDone[action])) return false;
   tried_.insert(action);
-  Act(action);
+  inputs_.Act(action);
   return true;
 }
 
@@ -221,34 +209,16 @@ bool CarefulMonkey::SaveOrLoad() {
   return taken;
 }
 
-bool CarefulMonkey::Act(int action) {
-  if (!Click("frmMain", "Label5", 0)) return false;
-  Click("frmActions", "Command1", action);
-  return t_.IsVisible("frmShow") && Click("frmShow", "Command3");
-}
-
-bool CarefulMonkey::Tax(int party, bool raise) {
-  if (!t_.IsVisible("frmTaxes") && !Click("frmMain", "Label5", 1)) return false;
-  return Click("frmTaxes", raise ? kRaise[party] : kLower[party]);
-}
-
-bool CarefulMonkey::Transfer(std::int64_t amount) {
-  if (!Click("frmMain", "Label5", 1) || !Click("frmTaxes", "Command11")) return false;
-  t_.Type("frmBank", "Text1", std::to_string(amount));
-  return Click("frmBank", "Command3");
-}
-
 bool CarefulMonkey::Proceed() {
-  const int before = t_.State().MonthsInPower;
-  if (!Click("frmMain", "Label5", 4)) return false;
-  const bool refused = t_.IsEnabled("frmMain") && t_.State().MonthsInPower == before;
-  refusals_ = refused ? refusals_ + 1 : 0;
+  const Proceeded month = inputs_.Proceed();
+  if (month == Proceeded::NotTaken) return false;
+  refusals_ = month == Proceeded::Refused ? refusals_ + 1 : 0;
   return true;
 }
 
 bool CarefulMonkey::Restart() {
   refusals_ = 0;
-  if (!Click("frmMain", "Label5", 5) || !Click("frmOptions", "Label5", 0)) return false;
+  if (!inputs_.Menu(Inputs::Options) || !Click("frmOptions", "Label5", 0)) return false;
   ++tally.locked;
   return true;
 }

@@ -13,6 +13,7 @@
 #include "careful/Forecast.h"
 #include "game/Monkey.h"
 #include "game/WidthWatch.h"
+#include "support/Inputs.h"
 #include "support/TestGame.h"
 
 namespace zk::test {
@@ -61,18 +62,17 @@ class CarefulMonkey {
   // Tries an action not yet tried this month; false when it was.
   bool Once(int action);
   bool SaveOrLoad();
-  // An action through the list and its preview; false when it was refused.
-  bool Act(int action);
-  bool Tax(int party, bool raise);
-  bool Transfer(std::int64_t amount);
   bool Proceed();
   bool Restart();
 
-  bool Click(const std::string& form, const std::string& control, int index = -1);
+  bool Click(const std::string& form, const std::string& control, int index = -1) {
+    return inputs_.Click(form, control, index);
+  }
   void AfterInput();
   void EndReign();
 
   TestGame& t_;
+  Inputs inputs_;  // with the mouse over each control before its click
   careful::Forecast judge_;
   Monkey random_;
   std::mt19937 rng_;

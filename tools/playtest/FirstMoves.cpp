@@ -4,18 +4,19 @@
 // goes on from the next month for a horizon of months, R reigns each. Beyond
 // a year one move's worth drowns in the rest of the reign: ten reigns to the
 // end differed by tens of months whatever the move.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "Benchmark.h"
 #include "CarefulPlayer.h"
+#include "Jobs.h"
 #include "ProceedOnlyPlayer.h"
 #include "RandomPlayer.h"
+#include "platform/Numbers.h"
+#include "threats/Threats.h"
 
 namespace playtest {
 
@@ -58,10 +59,15 @@ const char* const kThreatNames[kThreats] = {"",
                                             "angry peasants",
                                             "empty treasury"};
 
-// A chief can rise from the fourth month on; the month after the third is the first.
-bool CoupPossible(const GameState& s, const ChiefTable& chiefs, Party party, int strength) {
-  return s.MonthsInPower >= 3 && chiefs[0][Ambition].Number() >= 6 && s.PartyStrength[party] >= strength;
+// A chief who can rise at the next month's second step.
+bool CoupPossible(const GameState& s, ChiefPost post) {
+  GameState next = s;
+  next.MonthsInPower = platform::Sat<i16>(s.MonthsInPower + 1);
+  return MayBetray(next, post);
 }
+
+// A few points of opposition short of a revolution or an attempt.
+constexpr int kNear = 7;
 
 bool Near(Threat t, const GameState& s) {
   switch (t) {
@@ -69,16 +75,16 @@ bool Near(Threat t, const GameState& s) {
     case LowTreasury: return s.Treasury < 15000000;
     case StrongGuerrillas: return s.PartyStrength[Guerrillas] >= 16;
     case FullPrisons: return s.PartyPopulation[Prisoners] > 0 && s.PartyStrength[Prisoners] >= 5;
-    case AmbitiousArmyChief: return CoupPossible(s, s.ArmyChiefs, Army, 40);
-    case AmbitiousPoliceChief: return CoupPossible(s, s.PoliceChiefs, Police, 25);
+    case AmbitiousArmyChief: return CoupPossible(s, ArmyChiefPost);
+    case AmbitiousPoliceChief: return CoupPossible(s, PoliceChiefPost);
     case AngryAmericans: return s.AmericanOpposition >= 55;
     case RevoltNear:
       for (int p = 1; p <= 7; ++p)
-        if (s.PartyOpposition[p] >= 58 && s.PartyStrength[p] >= 30) return true;
+        if (s.PartyOpposition[p] >= kRiseOpposition - kNear && s.PartyStrength[p] >= kRiseStrength) return true;
       return false;
-    case AssassinsNear:  // a weak party sends assassins from 65 on
+    case AssassinsNear:
       for (int p = 1; p <= 7; ++p)
-        if (s.PartyOpposition[p] >= 58 && s.PartyStrength[p] <= 29) return true;
+        if (s.PartyOpposition[p] >= kAttemptOpposition - kNear && s.PartyStrength[p] <= kAttemptStrength) return true;
       return false;
     case AngryArmy: return s.PartyOpposition[Army] >= 50;
     case AngryWorkers: return s.PartyOpposition[Workers] >= 50;
@@ -143,51 +149,34 @@ StateResult PlayState(Difficulty level, int i, const Options& o) {
   return r;
 }
 
-// The states of a level, shared out among `jobs` processes by index.
+// The states of a level, shared out among `jobs` workers by index; a worker
+// that fails fails the table.
 std::vector<StateResult> PlayStates(Difficulty level, const Options& o) {
   std::vector<StateResult> all(static_cast<std::size_t>(std::max(0, o.states)));
   const int jobs = std::max(1, std::min(o.stateJobs, o.states));
   const std::size_t perMove = 1 + 2 * static_cast<std::size_t>(o.repeats);
-  std::vector<std::pair<pid_t, int>> children;
-  for (int j = 0; j < jobs; ++j) {
-    int fds[2];
-    if (::pipe(fds) != 0) break;
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      ::close(fds[0]);
-      std::vector<double> out;
-      for (int i = j; i < o.states; i += jobs) {
-        const StateResult r = PlayState(level, i, o);
-        out.push_back(r.reached);
-        for (int a = 0; a < kMoves; ++a) {
-          out.push_back(r.open[a]);
-          for (int k = 0; k < o.repeats; ++k) {
-            const bool has = static_cast<std::size_t>(k) < r.months[a].size();
-            out.push_back(has ? r.months[a][k] : 0);
-            out.push_back(has ? r.placing[a][k] : 0);
+  const JobsDone done = RunJobs(
+      jobs, jobs,
+      [&](int j) {
+        std::vector<double> out;
+        for (int i = j; i < o.states; i += jobs) {
+          const StateResult r = PlayState(level, i, o);
+          out.push_back(r.reached);
+          for (int a = 0; a < kMoves; ++a) {
+            out.push_back(r.open[a]);
+            for (int k = 0; k < o.repeats; ++k) {
+              const bool has = static_cast<std::size_t>(k) < r.months[a].size();
+              out.push_back(has ? r.months[a][k] : 0);
+              out.push_back(has ? r.placing[a][k] : 0);
+            }
           }
         }
-      }
-      const char* p = reinterpret_cast<const char*>(out.data());
-      std::size_t left = out.size() * sizeof(double);
-      while (left > 0) {
-        const ssize_t n = ::write(fds[1], p, left);
-        if (n <= 0) break;
-        p += n;
-        left -= static_cast<std::size_t>(n);
-      }
-      ::_exit(0);
-    }
-    ::close(fds[1]);
-    children.push_back({pid, fds[0]});
-  }
-  for (int j = 0; j < static_cast<int>(children.size()); ++j) {
-    std::string bytes;
-    char buf[65536];
-    for (ssize_t n; (n = ::read(children[j].second, buf, sizeof buf)) > 0;) bytes.append(buf, static_cast<std::size_t>(n));
-    ::close(children[j].second);
-    ::waitpid(children[j].first, nullptr, 0);
+        return std::string(reinterpret_cast<const char*>(out.data()), out.size() * sizeof(double));
+      },
+      [&](int j) { return "states " + std::to_string(j + 1) + " of " + std::to_string(jobs) + " of the first moves"; });
+  if (!done.ok) throw std::runtime_error("a worker of the first moves failed");
+  for (int j = 0; j < jobs; ++j) {
+    const std::string& bytes = done.out[static_cast<std::size_t>(j)];
     std::vector<double> in(bytes.size() / sizeof(double));
     std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(in.size() * sizeof(double)),
               reinterpret_cast<char*>(in.data()));

@@ -11,10 +11,6 @@ namespace playtest {
 
 namespace {
 
-// The tax window's lower and raise buttons, by class.
-const char* const kLower[6] = {"", "Command2", "Command3", "Command5", "Command7", "Command9"};
-const char* const kRaise[6] = {"", "Command1", "Command4", "Command6", "Command8", "Command10"};
-
 bool Contains(const std::string& text, const char* piece) { return text.find(piece) != std::string::npos; }
 
 }  // namespace
@@ -47,34 +43,20 @@ Session::Session(zk::Difficulty level, std::uint64_t seed) : trace(std::getenv("
 }
 
 bool Session::Act(int action) {
-  if (!t.Click("frmMain", "Label5", 0)) return false;
-  if (!t.Click("frmActions", "Command1", action)) return false;
-  if (!t.IsVisible("frmShow")) return false;
-  if (!t.Click("frmShow", "Command3")) return false;
+  if (!inputs_.Act(action)) return false;
   ++used[action];
   return true;
 }
 
-bool Session::Tax(int party, int step) {
-  const int before = S().TaxRate[party];
-  if (!t.Click("frmMain", "Label5", 1)) return false;
-  t.Click("frmTaxes", step > 0 ? kRaise[party] : kLower[party]);
-  return S().TaxRate[party] != before;
-}
+bool Session::Tax(int party, int step) { return inputs_.Tax(party, step); }
 
 bool Session::Transfer(std::int32_t amount) {
-  if (amount <= 0 || amount > S().Treasury) return false;
-  if (!t.Click("frmMain", "Label5", 1)) return false;
-  if (!t.Click("frmTaxes", "Command11")) return false;
-  if (!t.Type("frmBank", "Text1", std::to_string(amount))) return false;
-  return t.Click("frmBank", "Command3");
+  return amount > 0 && amount <= S().Treasury && inputs_.Transfer(amount);
 }
 
 bool Session::Proceed() {
-  const int before = S().MonthsInPower;
   if (trace) Trace();
-  t.Click("frmMain", "Label5", 4);
-  return S().MonthsInPower != before;
+  return inputs_.Proceed() == zk::test::Proceeded::Begun;
 }
 
 void Session::Trace() {

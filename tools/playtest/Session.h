@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "support/Inputs.h"
 #include "support/TestGame.h"
 
 namespace playtest {
@@ -45,6 +46,7 @@ class Session {
 
  private:
   void Trace();
+  zk::test::Inputs inputs_{t};
   std::array<int, 26> traced{};
 };
 

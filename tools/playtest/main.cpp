@@ -7,9 +7,6 @@
 //
 // Each level and player runs in a process of its own, at most J at a time;
 // a level's first moves share its states among K more (J x K at most).
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +17,7 @@
 
 #include "Benchmark.h"
 #include "CarefulPlayer.h"
+#include "Jobs.h"
 #include "ManualPlayer.h"
 #include "ProceedOnlyPlayer.h"
 #include "RandomPlayer.h"
@@ -31,9 +29,6 @@ namespace {
 struct Task {
   zk::Difficulty level;
   std::string player;  // empty: the first moves
-  std::string out;
-  pid_t pid = 0;
-  int pipe = -1;
 };
 
 std::vector<std::string> Split(const std::string& s) {
@@ -105,58 +100,27 @@ int main(int argc, char** argv) {
     if (l == "easy") level = zk::Easy;
     else if (l == "hard") level = zk::Hard;
     else if (l != "normal") Usage();
-    for (const std::string& p : players) tasks.push_back({level, p, "", 0, -1});
-    if (firstMoves) tasks.push_back({level, "", "", 0, -1});
-  }
-
-  // Children write their part to a pipe; the parent reads each to its end.
-  std::size_t started = 0, finished = 0;
-  std::vector<std::size_t> running;
-  while (finished < tasks.size()) {
-    while (started < tasks.size() && static_cast<int>(running.size()) < jobs) {
-      Task& t = tasks[started];
-      int fds[2];
-      if (::pipe(fds) != 0) return 1;
-      std::fflush(nullptr);
-      const pid_t pid = ::fork();
-      if (pid == 0) {
-        ::close(fds[0]);
-        const std::string out = Run(t, o);
-        std::size_t done = 0;
-        while (done < out.size()) {
-          const ssize_t n = ::write(fds[1], out.data() + done, out.size() - done);
-          if (n <= 0) break;
-          done += static_cast<std::size_t>(n);
-        }
-        ::_exit(0);
-      }
-      ::close(fds[1]);
-      t.pid = pid;
-      t.pipe = fds[0];
-      running.push_back(started++);
-    }
-    // Read the oldest running task to its end.
-    const std::size_t i = running.front();
-    running.erase(running.begin());
-    Task& t = tasks[i];
-    char buf[4096];
-    for (ssize_t n; (n = ::read(t.pipe, buf, sizeof buf)) > 0;) t.out.append(buf, static_cast<std::size_t>(n));
-    ::close(t.pipe);
-    int status = 0;
-    ::waitpid(t.pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) t.out += "  (this part failed)\n";
-    ++finished;
+    for (const std::string& p : players) tasks.push_back({level, p});
+    if (firstMoves) tasks.push_back({level, ""});
   }
 
   static const char* const kLevelNames[3] = {"Easy", "Normal", "Hard"};
+  const JobsDone done = RunJobs(
+      static_cast<int>(tasks.size()), jobs, [&](int i) { return Run(tasks[static_cast<std::size_t>(i)], o); },
+      [&](int i) {
+        const Task& t = tasks[static_cast<std::size_t>(i)];
+        return std::string(kLevelNames[t.level]) + " " + (t.player.empty() ? "first moves" : t.player);
+      });
+
   int shown = -1;
-  for (const Task& t : tasks) {
+  for (std::size_t i = 0; i < tasks.size(); ++i) {
+    const Task& t = tasks[i];
     if (t.level != shown) {
       shown = t.level;
       std::printf("\n== %s (%d reigns per player, cap %d months)\n%s", kLevelNames[t.level], o.reigns, o.cap,
                   TableHeading().c_str());
     }
-    std::fputs(t.out.c_str(), stdout);
+    std::fputs(done.failed[i] ? "  (this part's worker failed: see the line on stderr)\n" : done.out[i].c_str(), stdout);
   }
-  return 0;
+  return done.ok ? 0 : 1;
 }

@@ -1,4 +1,5 @@
-// A whole game on the simulated event loop, for scenario tests.
+// A whole game on the simulated event loop, headless: for scenario tests, the
+// playtest and the benchmarks.
 //
 //   zk::test::TestGame t;                 // temporary program folder with the built data
 //   t.StartReign(zk::Normal);             // loads the main window: a new reign
@@ -9,10 +10,12 @@
 // Clicks and typing go through the same gate as the player's: a hidden,
 // disabled or blocked form takes nothing, and Click returns false. A modal
 // form waits for steps queued with QueueClick / QueueType; when none is left
-// the test fails with platform::ScriptExhausted. A click queued with
-// QueueWaitingClick is delivered when a handler lets pending events run.
+// the loop throws platform::ScriptExhausted, and a queued step the game does
+// not take throws StepNotTaken. A click queued with QueueWaitingClick is
+// delivered when a handler lets pending events run.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,10 @@
 #include "platform/WavePlayer.h"
 
 namespace zk::test {
+
+struct StepNotTaken : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 struct Fakes {
   platform::SimulatedLoop loop;

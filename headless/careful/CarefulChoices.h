@@ -1,7 +1,7 @@
 // What a careful president chooses, read from the state alone: the month's
 // best move, the chiefs to sack, the money to bank, and the answers to the
 // dialogs. The playtest's careful player and the careful monkey both play by
-// these choices, each through its own inputs.
+// these choices, through the same inputs (support/Inputs.h).
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,6 @@
 // A whole game on the simulated event loop.
 #include "support/TestGame.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -121,13 +119,13 @@ bool TestGame::Type(const std::string& form, const std::string& control, const s
 
 void TestGame::QueueClick(const std::string& form, const std::string& control, int index) {
   loop.Queue("click " + form + "." + control, [this, form, control, index] {
-    if (!Click(form, control, index)) ADD_FAILURE() << "scripted click on " << form << "." << control << " was not taken";
+    if (!Click(form, control, index)) throw StepNotTaken("scripted click on " + form + "." + control + " was not taken");
   });
 }
 
 void TestGame::QueueType(const std::string& form, const std::string& control, const std::string& text) {
   loop.Queue("type into " + form + "." + control, [this, form, control, text] {
-    if (!Type(form, control, text)) ADD_FAILURE() << "scripted typing into " << form << "." << control << " was not taken";
+    if (!Type(form, control, text)) throw StepNotTaken("scripted typing into " + form + "." + control + " was not taken");
   });
 }
 
@@ -138,11 +136,10 @@ void TestGame::QueueWaitingClick(const std::string& form, const std::string& con
 void TestGame::QueueReadNotice(std::string& seen) {
   loop.Queue("read the notice", [this, &seen] {
     const std::vector<platform::Form*> forms = game.forms.InZOrder();
-    if (!forms.empty() && forms.back()->name == "frmNotice" && IsVisible("frmNotice"))
-      seen = Caption("frmNotice", "Label1");
-    else
-      ADD_FAILURE() << "no notice stands on top";
-    if (!Click("frmNotice", "Command1")) ADD_FAILURE() << "the notice's Ok was not taken";
+    if (forms.empty() || forms.back()->name != "frmNotice" || !IsVisible("frmNotice"))
+      throw StepNotTaken("no notice stands on top");
+    seen = Caption("frmNotice", "Label1");
+    if (!Click("frmNotice", "Command1")) throw StepNotTaken("the notice's Ok was not taken");
   });
 }
 

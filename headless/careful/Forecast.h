@@ -1,6 +1,6 @@
 // The careful player's judgement: what an action, a tax step, a request or
-// an offer would do, tried on a copy of the state, and how dangerous a
-// state looks.
+// an offer would do, played by the game's own rules on a copy of the state,
+// and how dangerous a state looks.
 #pragma once
 
 #include <array>
@@ -20,13 +20,17 @@ class Forecast {
  public:
   explicit Forecast(zk::test::TestGame& t);
 
-  // The action's file and the money of its own rule; false when the action
-  // cannot be taken now.
+  // What taking the action through the list does to the state, the careful
+  // choice of a new chief and the Americans' answer included; false when
+  // the list refuses it, its file is lost, or a sack would draw new
+  // candidates.
   bool Action(zk::GameState& s, int action) const;
+  // One step of a class's tax rate on the budget screen; false at the limit.
   static bool Tax(zk::GameState& s, int party, int step);
   // An accepted request of the state's RequestType.
   void Request(zk::GameState& s) const;
-  // An offer of the state's OfferKind, accepted or refused.
+  // The answer to an offer of the state's OfferKind, with the month's
+  // second half that follows it.
   static void Offer(zk::GameState& s, bool accept);
 
   // Higher is safer.
