@@ -91,9 +91,16 @@ void FolderWatch::Look(const std::function<void(const std::string& folder)>& cha
       }
     }
   }
-  if (lost) changed("");
-  else
-    for (const std::string& folder : seen) changed(folder);
+  if (lost) {
+    // What went meanwhile is not known either: every folder is watched anew.
+    while (!watchOf_.empty()) {
+      const std::string folder = watchOf_.begin()->first;
+      Forget(folder);
+    }
+    changed("");
+    return;
+  }
+  for (const std::string& folder : seen) changed(folder);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include "platform/FolderWatch.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -70,4 +71,23 @@ TEST_F(FolderWatchTest, AFolderReachedByTwoLinksStaysWatchedByTheOneLeft) {
   Look();
   std::ofstream(In("target/file")) << "x";
   EXPECT_EQ(Look(), std::vector<std::string>{In("two/res")});
+}
+
+// More changes than the system keeps: it cannot say where, so every folder
+// counts as changed and is watched anew once added again.
+TEST_F(FolderWatchTest, WhenTheSystemLosesCountEveryFolderHasChanged) {
+  for (const char* folder : {"a", "b"}) {
+    fs::create_directories(In(folder));
+    ASSERT_TRUE(watch.Add(In(folder)));
+  }
+  const std::string file = In("a/file");
+  std::ofstream(file) << "x";
+  for (int i = 0; i < 10000; ++i) {  // each unlike the one before, so that none is merged
+    ASSERT_EQ(::chmod(file.c_str(), i % 2 ? 0600 : 0644), 0);
+    ASSERT_EQ(::truncate(file.c_str(), i % 2), 0);
+  }
+  EXPECT_EQ(Look(), std::vector<std::string>{""});
+  ASSERT_TRUE(watch.Add(In("b")));
+  std::ofstream(In("b/file")) << "x";
+  EXPECT_EQ(Look(), std::vector<std::string>{In("b")});
 }
