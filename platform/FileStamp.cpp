@@ -1,22 +1,28 @@
 // What the disk says of a file.
 #include "platform/FileStamp.h"
 
-#include <ctime>
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <ctime>
 
 namespace platform {
 
 namespace {
-// Far longer than a tick of the clock the file system stamps files with.
-constexpr std::int64_t kSettleNs = 50'000'000;
+// Longer than the coarsest tick a file system stamps files with (two
+// seconds on FAT; whole seconds on some others).
+constexpr std::int64_t kSettleNs = 3'000'000'000;
 
 std::int64_t Ns(const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; }
 }  // namespace
 
 FileStamp FileStamp::Of(const std::string& path) {
   struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return {};
+  if (::lstat(path.c_str(), &st) != 0) return {};
+  const bool link = S_ISLNK(st.st_mode);
+  if (link && ::stat(path.c_str(), &st) != 0) return {};
   return {true,
+          link,
           Ns(st.st_mtim),
           Ns(st.st_ctim),
           static_cast<std::uint64_t>(st.st_size),
@@ -24,11 +30,8 @@ FileStamp FileStamp::Of(const std::string& path) {
           static_cast<std::uint64_t>(st.st_dev)};
 }
 
-bool FileStamp::Settled() const {
-  if (!found) return true;
-  timespec now;
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  return modifiedNs < Ns(now) - kSettleNs;
+bool FileStamp::SettledAt(std::int64_t nowNs) const {
+  return !found || std::max(modifiedNs, changedNs) < nowNs - kSettleNs;
 }
 
 }  // namespace platform

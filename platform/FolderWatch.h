@@ -1,38 +1,39 @@
-// Tells when folders change: an entry added, removed or renamed in one of
-// them, or the folder itself removed or renamed; asked for, also a file in
-// one of them written or given other attributes.
+// Tells in which watched folders something changed: an entry added, removed
+// or renamed, a file written or given other attributes, or the folder itself
+// removed or renamed (and with it every watched folder under it).
 #pragma once
 
-#include <cstdint>
+#include <functional>
 #include <string>
-#include <unordered_set>
-
-#include "platform/ReadySignal.h"
+#include <unordered_map>
+#include <vector>
 
 namespace platform {
 
 class FolderWatch {
  public:
-  enum class What { Entries, EntriesAndContents };
-  explicit FolderWatch(What what = What::Entries);
+  FolderWatch();
   ~FolderWatch();
   FolderWatch(const FolderWatch&) = delete;
   FolderWatch& operator=(const FolderWatch&) = delete;
 
-  // Whether the folder is watched (false when it does not exist yet).
+  // Whether changes in the folder are seen from now on: false when it does
+  // not exist or cannot be watched, which leaves the other folders watched.
   bool Add(const std::string& folder);
-  // Whether a watched folder changed since the last call. After a change
-  // the folders must be added again.
-  bool Changed();
-  // False when the system gives no watch; nothing is then seen to change.
-  bool Working() const { return fd_ >= 0; }
+  // Gives `changed` each watched folder in which something changed since
+  // the last look, or "" once for all of them when the system lost count.
+  // A folder removed or renamed is no longer watched until added again.
+  // While nothing changed, a look is one read that finds nothing.
+  void Look(const std::function<void(const std::string& folder)>& changed);
+  // Starts again with a watch of its own and no folder: in a child made by
+  // fork, which would otherwise share the parent's.
+  void Renew();
 
  private:
-  void Stop();
-  int fd_ = -1;
-  std::uint32_t mask_;
-  ReadySignal ready_{fd_};  // spares the read while nothing changed
-  std::unordered_set<std::string> folders_;
+  void Forget(const std::string& folder);
+  int fd_;
+  std::unordered_map<std::string, int> watchOf_;            // by folder
+  std::unordered_map<int, std::vector<std::string>> paths_;  // a folder reached by links has several
 };
 
 }  // namespace platform

@@ -1,9 +1,5 @@
 // Files read once and kept: what was made of a file is given again as long
-// as the file's stamp is the one it had when it was read, and the file is
-// read again as soon as it is edited, replaced, removed or comes back. A file
-// touched a moment ago is read at every use until its stamp has settled.
-// While its folder is watched and nothing in it changed, a settled file's
-// stamp is taken again only once a second.
+// as the file's version (see FileVersions) is the one it was read at.
 #pragma once
 
 #include <cstdint>
@@ -15,20 +11,25 @@
 #include <typeinfo>
 #include <unordered_map>
 
-#include "platform/FileStamp.h"
-#include "platform/FolderWatch.h"
+#include "platform/FileVersions.h"
 
 namespace platform {
 
 class KeptFiles {
  public:
+  explicit KeptFiles(FileVersions& versions = FileVersions::OfProcess()) : versions_(versions) {}
+
   // What `read(path)` made of the file, from the last read while the file is
   // unchanged. The value stays valid for its holder when the file is read again.
   template <class Read>
   auto Get(const std::string& path, Read read) -> std::shared_ptr<const std::invoke_result_t<Read, const std::string&>> {
     using T = std::invoke_result_t<Read, const std::string&>;
     Entry& e = entries_[std::type_index(typeid(T))][path];
-    if (!Unchanged(e, path)) e.value = std::make_shared<const T>(read(path));
+    const std::uint64_t version = versions_.Of(path);
+    if (e.version != version) {
+      e.value = std::make_shared<const T>(read(path));
+      e.version = version;
+    }
     return std::static_pointer_cast<const T>(e.value);
   }
 
@@ -55,18 +56,11 @@ class KeptFiles {
     std::string why;
   };
   struct Entry {
-    FileStamp stamp;
-    bool settled = false;
-    std::uint64_t watchedIn = 0;  // the watch's round the stamp was taken in; 0: not watched
-    std::int64_t stampedAtNs = 0;
+    std::uint64_t version = 0;  // 0: not read yet
     std::shared_ptr<const void> value;
   };
-  // Whether the entry's value may be given again; if not, the entry takes
-  // the file's stamp of now, to be read.
-  bool Unchanged(Entry& e, const std::string& path);
+  FileVersions& versions_;
   std::unordered_map<std::type_index, std::unordered_map<std::string, Entry>> entries_;
-  FolderWatch watch_{FolderWatch::What::EntriesAndContents};
-  std::uint64_t round_ = 1;  // grows each time a watched folder changed
 };
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <system_error>
 
+#include "platform/FileVersions.h"
+
 namespace fs = std::filesystem;
 
 namespace platform {
@@ -24,22 +26,28 @@ std::string ProgramFolder::OfData() {
 }
 
 std::string ProgramFolder::Resolve(const std::string& gamePath) const {
-  if (watch_.Changed()) resolved_.clear();
+  FileVersions& disk = FileVersions::OfProcess();
+  const std::uint64_t changes = disk.Changes();
+  if (changes != changes_) {
+    resolved_.clear();
+    changes_ = changes;
+  }
   auto it = resolved_.find(gamePath);
   struct stat st;
   // Without a watch, a kept path is checked on the disk at each use.
-  if (it != resolved_.end() && (watch_.Working() || ::stat(it->second.c_str(), &st) == 0)) return it->second;
+  if (it != resolved_.end() && (it->second.watched || ::stat(it->second.path.c_str(), &st) == 0)) return it->second.path;
   std::string path = ResolveUnder(root_, gamePath);
   // Watched before it is checked: a path that goes meanwhile is not kept.
+  bool watched = true;
   for (fs::path dir = fs::path(path).parent_path(); dir.string().size() >= root_.size(); dir = dir.parent_path()) {
-    watch_.Add(dir.string());
+    watched = disk.Watch(dir.string()) && watched;
     if (dir == dir.parent_path()) break;
   }
   if (::stat(path.c_str(), &st) != 0) {
     resolved_.erase(gamePath);
     return path;
   }
-  resolved_.insert_or_assign(gamePath, path);
+  resolved_.insert_or_assign(gamePath, Found{path, watched});
   return path;
 }
 

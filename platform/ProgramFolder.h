@@ -2,11 +2,10 @@
 // them ("\data\names"), resolved under a folder case-insensitively.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
-
-#include "platform/FolderWatch.h"
 
 namespace platform {
 
@@ -27,9 +26,13 @@ class ProgramFolder {
   static std::string ResolveUnder(const std::string& base, const std::string& gamePath);
 
  private:
+  struct Found {
+    std::string path;
+    bool watched;  // every folder on the way is
+  };
   std::string root_;
-  mutable std::unordered_map<std::string, std::string> resolved_;
-  mutable FolderWatch watch_;
+  mutable std::unordered_map<std::string, Found> resolved_;
+  mutable std::uint64_t changes_ = 0;  // the process's watch's count when resolved_ was last right
 };
 
 bool FileExists(const std::string& path);

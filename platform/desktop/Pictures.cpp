@@ -2,7 +2,6 @@
 #include "platform/desktop/Pictures.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmapCache>
@@ -20,16 +19,16 @@
 #include <thread>
 #include <vector>
 
+#include "platform/FileVersions.h"
 #include "platform/desktop/QtText.h"
 
 namespace platform {
 
 namespace {
 
-// A file rewritten in place reads afresh.
-QString VersionOf(const QString& file, const QFileInfo& info) {
-  return file + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') +
-         QString::number(info.size());
+// A file that may have changed reads afresh.
+QString VersionOf(const std::string& path, const QString& file) {
+  return file + QLatin1Char('|') + QString::number(FileVersions::OfProcess().Of(path));
 }
 
 // A PNG file decoded without Qt, which must not be touched before it starts.
@@ -119,7 +118,7 @@ QPixmap LoadPicture(const std::string& path) {
   const QString file = ToQt(path);
   const QFileInfo info(file);
   if (!info.isFile()) return {};
-  const QString key = VersionOf(file, info);
+  const QString key = VersionOf(path, file);
   QPixmap pixmap;
   if (QPixmapCache::find(key, &pixmap)) return pixmap;
   if (std::optional<QImage> early = TakeReadAhead(file, key)) {
@@ -127,7 +126,9 @@ QPixmap LoadPicture(const std::string& path) {
     if (!pixmap.isNull()) QPixmapCache::insert(key, pixmap);
     return pixmap;
   }
-  if (pixmap.load(file)) QPixmapCache::insert(key, pixmap);
+  // Not QPixmap::load: it keeps its own pictures by the file's time and size.
+  pixmap = QPixmap::fromImage(QImage(file));
+  if (!pixmap.isNull()) QPixmapCache::insert(key, pixmap);
   return pixmap;
 }
 
@@ -138,7 +139,7 @@ void ReadAhead(const std::string& path) {
   std::lock_guard<std::mutex> lock(readingMutex);
   if (reading.count(file)) return;
   auto r = std::make_shared<Reading>();
-  r->version = VersionOf(file, info);
+  r->version = VersionOf(path, file);
   reading[file] = r;
   std::thread([r, path] {
     Decoded decoded = DecodePng(path);

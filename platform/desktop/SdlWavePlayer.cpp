@@ -8,7 +8,7 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/FileStamp.h"
+#include "platform/FileVersions.h"
 
 namespace platform {
 
@@ -67,14 +67,13 @@ struct SdlWavePlayer::Impl {
   // The last file played, as the device takes it: a click repeated quickly
   // is not read again, and a reign's dozen sounds are not all held at once.
   std::string keptPath;
-  FileStamp keptStamp;
+  std::uint64_t keptVersion = 0;
   Bytes kept;
 
   // The decoded file, or null when it cannot be read.
   const Bytes* Load(const std::string& path) {
-    const FileStamp stamp = FileStamp::Of(path);
-    if (!stamp.found) return nullptr;
-    if (path == keptPath && stamp == keptStamp && stamp.Settled()) return &kept;
+    const std::uint64_t version = FileVersions::OfProcess().Of(path);
+    if (path == keptPath && version == keptVersion) return &kept;
     SDL_AudioSpec from;
     Uint8* data = nullptr;
     Uint32 len = 0;
@@ -83,7 +82,7 @@ struct SdlWavePlayer::Impl {
     SDL_FreeWAV(data);
     if (converted.empty() && len > 0) return nullptr;
     keptPath = path;
-    keptStamp = stamp;
+    keptVersion = version;
     kept = std::move(converted);
     return &kept;
   }

@@ -5,8 +5,13 @@
 #include <QPainter>
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
+
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +34,14 @@ QImage Drawn(QImage::Format format, QColor corner) {
 }
 
 QImage Pixels(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }
+
+QByteArray Png(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
 
 class Pictures : public ::testing::Test {
  protected:
@@ -70,6 +83,25 @@ TEST_F(Pictures, AFileRewrittenAfterItWasReadAheadIsReadAsRewritten) {
   { std::ofstream(words) << "not a picture"; }
   platform::ReadAhead(words);
   EXPECT_TRUE(platform::LoadPicture(words).isNull());
+}
+
+// A file written over in place, to the same size, with its time set back:
+// nothing in its stamp but the change time differs.
+TEST_F(Pictures, APictureRewrittenKeepingItsSizeAndTimeShowsAsRewritten) {
+  const std::string file = Path("flag.png");
+  const QImage blue = Drawn(QImage::Format_RGB32, Qt::blue), red = Drawn(QImage::Format_RGB32, Qt::red);
+  QByteArray first = Png(blue), second = Png(red);
+  const qsizetype size = std::max(first.size(), second.size());
+  first.resize(size, '\0');  // a PNG ends at its last chunk; what follows is not read
+  second.resize(size, '\0');
+  std::ofstream(file, std::ios::binary).write(first.constData(), size);
+  ASSERT_EQ(Pixels(platform::LoadPicture(file)), blue.convertToFormat(QImage::Format_ARGB32));
+  struct stat was;
+  ASSERT_EQ(::stat(file.c_str(), &was), 0);
+  std::ofstream(file, std::ios::binary).write(second.constData(), size);
+  const timespec times[2] = {was.st_atim, was.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+  EXPECT_EQ(Pixels(platform::LoadPicture(file)), red.convertToFormat(QImage::Format_ARGB32));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "platform/desktop/SdlWavePlayer.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -26,13 +28,15 @@ void Put(std::ofstream& out, std::uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
-// A sine tone as a 16-bit PCM wave file.
-void WriteTone(const fs::path& path, int rate, int channels, double seconds) {
+// A sine tone as a 16-bit PCM wave file; `padTo`: that many bytes long, with
+// a chunk of filling that players skip.
+void WriteTone(const fs::path& path, int rate, int channels, double seconds, std::uint32_t padTo = 0) {
   const std::uint32_t frames = static_cast<std::uint32_t>(rate * seconds);
   const std::uint32_t data = frames * channels * 2;
+  const std::uint32_t fill = padTo > 0 ? padTo - 44 - data - 8 : 0;
   std::ofstream out(path, std::ios::binary);
   out.write("RIFF", 4);
-  Put(out, 36 + data, 4);
+  Put(out, 36 + data + (padTo > 0 ? 8 + fill : 0), 4);
   out.write("WAVEfmt ", 8);
   Put(out, 16, 4);
   Put(out, 1, 2);
@@ -41,6 +45,11 @@ void WriteTone(const fs::path& path, int rate, int channels, double seconds) {
   Put(out, rate * channels * 2, 4);
   Put(out, channels * 2, 2);
   Put(out, 16, 2);
+  if (padTo > 0) {
+    out.write("JUNK", 4);
+    Put(out, fill, 4);
+    out << std::string(fill, '\0');
+  }
   out.write("data", 4);
   Put(out, data, 4);
   for (std::uint32_t i = 0; i < frames; ++i) {
@@ -107,6 +116,8 @@ TEST_F(SdlWavePlayerTest, FilesComeOutInTheDeviceFormat) {
   }
 }
 
+// The shorter tone is written over the kept one in place, to the same size,
+// with the file's time set back as it was.
 TEST_F(SdlWavePlayerTest, AWaveRewrittenWhileThePlayerRunsIsHeardAsRewritten) {
   platform::SdlWavePlayer player;
   ASSERT_TRUE(player.HasDevice());
@@ -114,7 +125,12 @@ TEST_F(SdlWavePlayerTest, AWaveRewrittenWhileThePlayerRunsIsHeardAsRewritten) {
   player.Play(Path("tone.wav"));
   player.Play(Path("tone.wav"));
   EXPECT_GT(static_cast<double>(player.QueuedBytes()), 0.35 * second);
-  WriteTone(dir_ / "tone.wav", 22050, 1, 0.2);
+  struct stat was;
+  ASSERT_EQ(::stat(Path("tone.wav").c_str(), &was), 0);
+  WriteTone(dir_ / "tone.wav", 22050, 1, 0.2, static_cast<std::uint32_t>(was.st_size));
+  ASSERT_EQ(fs::file_size(dir_ / "tone.wav"), static_cast<std::uintmax_t>(was.st_size));
+  const timespec times[2] = {was.st_atim, was.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, Path("tone.wav").c_str(), times, 0), 0);
   player.Play(Path("tone.wav"));
   EXPECT_LE(static_cast<double>(player.QueuedBytes()), 0.21 * second) << "the old tone was played";
   fs::remove(dir_ / "tone.wav");
