@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QObject>
 #include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -16,7 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -72,7 +73,11 @@ TEST_F(Pictures, AFileRewrittenAfterItWasReadAheadIsReadAsRewritten) {
   const std::string file = Path("logo.png");
   ASSERT_TRUE(Drawn(QImage::Format_RGB32, Qt::blue).save(QString::fromStdString(file), "PNG"));
   platform::ReadAhead(file);
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  // The rewrite comes once the first version is read ahead.
+  QObject context;
+  bool readAhead = false;
+  const bool reading = platform::WhenReadAhead(file, &context, [&readAhead] { readAhead = true; });
+  ASSERT_TRUE(!reading || QTest::qWaitFor([&readAhead] { return readAhead; }, 10000)) << "never read ahead";
   const QImage red = Drawn(QImage::Format_RGB32, Qt::red);
   ASSERT_TRUE(red.save(QString::fromStdString(file), "PNG"));
   fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(5));

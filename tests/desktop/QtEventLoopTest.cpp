@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "RendererFixture.h"
+#include "RunQueueWait.h"
 
 namespace platform::test {
 namespace {
@@ -40,15 +40,6 @@ TEST_F(Renderer, ATimerTicksAtItsIntervalUntilStopped) {
   EXPECT_EQ(ticks, 3);
 }
 
-// How long this thread has waited for a processor since it started, as the
-// kernel counts it; 0 where it does not.
-qint64 RunQueueWaitMs() {
-  std::ifstream stat("/proc/thread-self/schedstat");
-  unsigned long long running = 0, waiting = 0;
-  if (!(stat >> running >> waiting)) return 0;
-  return static_cast<qint64>(waiting / 1000000);
-}
-
 // A step told in two beats waits exactly its delay: never early, and late
 // by a few milliseconds, and by what a loaded machine kept the loop from
 // the processor meanwhile.
@@ -58,12 +49,12 @@ TEST_F(Renderer, TimersFireAtTheirIntervalToTheMillisecond) {
   std::vector<qint64> fired(std::size(intervals), -1), waited(std::size(intervals), 0);
   QElapsedTimer clock;
   clock.start();
-  const qint64 waitedBefore = RunQueueWaitMs();
+  const std::chrono::milliseconds waitedBefore = RunQueueWait();
   for (std::size_t i = 0; i < std::size(intervals); ++i) {
     Timer& t = f.AddTimer("Timer" + std::to_string(i + 1));
     t.Tick = [&, i] {
       fired[i] = clock.elapsed();
-      waited[i] = RunQueueWaitMs() - waitedBefore;
+      waited[i] = (RunQueueWait() - waitedBefore).count();
       f.FindTimer("Timer" + std::to_string(i + 1))->SetInterval(0);
     };
     t.SetInterval(intervals[i]);

@@ -322,6 +322,24 @@ TEST_F(Renderer, ClicksAndTypingLandWhereDrawnInAScaledWindow) {
   EXPECT_EQ(box.Caption, "Bob");
 }
 
+// The pixels in which what the window holds, partly redrawn, differs from
+// all of it drawn afresh, once the window has painted what it had pending
+// (at its own pace, which a loaded machine slows) or after 5 s.
+int PixelsNotRedrawn(ScreenView& view) {
+  int differ = 0;
+  (void)QTest::qWaitFor([&] {
+    const QImage shown = view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    differ = whole.width() * whole.height();
+    if (shown.size() != whole.size()) return false;
+    differ = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) differ += shown.pixel(x, y) != whole.pixel(x, y);
+    return differ == 0;
+  }, 5000);
+  return differ;
+}
+
 TEST_F(Renderer, WhatTheWindowShowsAfterAChangeIsAWholeRedraw) {
   Form& f = AddForm("form", 7455, 3180);
   f.BackColor = 0x00C0C0C0;
@@ -341,19 +359,11 @@ TEST_F(Renderer, WhatTheWindowShowsAfterAChangeIsAWholeRedraw) {
   for (QSize size : {QSize(800, 600), QSize(1600, 1200), QSize(1280, 1024)}) {
     SCOPED_TRACE(size.width());
     view.resize(size);
-    QTest::qWait(20);
+    ASSERT_EQ(PixelsNotRedrawn(view), 0) << "the window resized is drawn whole";
     for (const char* text : {"1234", "7", "Hello there"}) {
       cell.Caption = text;
       screen.Sync();
-      QTest::qWait(20);
-      // What the window holds now, partly redrawn, against all of it drawn afresh.
-      const QImage shown = view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-      const QImage whole = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
-      ASSERT_EQ(shown.size(), whole.size());
-      int differ = 0;
-      for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) differ += shown.pixel(x, y) != whole.pixel(x, y);
-      EXPECT_EQ(differ, 0) << text;
+      EXPECT_EQ(PixelsNotRedrawn(view), 0) << text;
     }
   }
 }

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "RunQueueWait.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -80,11 +82,17 @@ class SdlWavePlayerTest : public ::testing::Test {
   fs::path dir_;
 };
 
-// Runs `f` and fails when it takes longer than `limit`.
-void ExpectQuick(const std::function<void()>& f, const std::string& what, Clock::duration limit = kQuick) {
+// Runs `f` and fails when it takes longer than `limit`, not counting the time
+// a loaded machine kept it from the processor: a call that waits for the
+// sound to play still fails.
+void ExpectQuick(const std::function<void()>& f, const std::string& what, std::chrono::milliseconds limit = kQuick) {
+  const auto waitedBefore = platform::test::RunQueueWait();
   const auto start = Clock::now();
   f();
-  EXPECT_LT(Clock::now() - start, limit) << what;
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+  const auto waited = platform::test::RunQueueWait() - waitedBefore;
+  EXPECT_LT(took - waited, limit) << what << ": " << took.count() << " ms, kept from the processor for "
+                                  << waited.count() << " ms";
 }
 
 TEST_F(SdlWavePlayerTest, ManyQuickCallsCutEachOtherOff) {
