@@ -3,6 +3,7 @@
 #include "platform/desktop/QtScreen.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QImage>
 #include <QLabel>
@@ -326,17 +327,19 @@ TEST_F(Renderer, ClicksAndTypingLandWhereDrawnInAScaledWindow) {
 // all of it drawn afresh, once the window has painted what it had pending
 // (at its own pace, which a loaded machine slows) or after 5 s.
 int PixelsNotRedrawn(ScreenView& view) {
+  QElapsedTimer clock;
+  clock.start();
   int differ = 0;
-  (void)QTest::qWaitFor([&] {
+  do {
+    QTest::qWait(20);
     const QImage shown = view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage whole = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
     differ = whole.width() * whole.height();
-    if (shown.size() != whole.size()) return false;
+    if (shown.size() != whole.size()) continue;
     differ = 0;
     for (int y = 0; y < shown.height(); ++y)
       for (int x = 0; x < shown.width(); ++x) differ += shown.pixel(x, y) != whole.pixel(x, y);
-    return differ == 0;
-  }, 5000);
+  } while (differ != 0 && clock.elapsed() < 5000);
   return differ;
 }
 
