@@ -1,56 +1,33 @@
 #include "PlannerPlayer.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "Benchmark.h"
 #include "careful/CarefulChoices.h"
-#include "frame/frmMain.h"
-#include "platform/Forms.h"
+#include "ScratchGame.h"
 
 namespace playtest {
 
 using namespace zk;
 using namespace zk::careful;
 
-namespace {
-
-// Clears what the end of a reign left in a scratch game: every window but
-// the main window and the message window, and the main window's timers.
-void ClearEnd(Session& w) {
-  auto& forms = w.t.game.forms;
-  std::vector<std::string> names;
-  for (const platform::Form* f : forms.InZOrder())
-    if (f->name != frmMain::kName && f->name != "ZemKolvar") names.push_back(f->name);
-  for (const std::string& n : names) forms.Unload(n);
-  frmMain& m = w.t.game.Get<frmMain>();
-  for (platform::Timer* timer : {&m.Timer1, &m.Timer2, &m.Timer3, &m.Timer4, &m.Timer5, &m.Timer6}) timer->SetInterval(0);
-  m.Enabled = true;
-  m.Show();
-  w.end = End::Alive;
-  w.ended = false;
-}
-
-}  // namespace
-
 Session& PlannerPlayer::Copy(Session& real, std::uint64_t draw) {
   if (scratch_ && scratch_->ended) ClearEnd(*scratch_);
   // A scratch game that got stuck is replaced.
   if (!scratch_ || scratch_->Over() || scratch_->end != End::Alive) {
+    // The scratch game's months are no part of the reign's trace.
+    const char* trace = std::getenv("ZK_PLAYTEST_TRACE");
+    const std::string traced = trace ? trace : "";
+    if (trace) ::unsetenv("ZK_PLAYTEST_TRACE");
     scratch_ = std::make_unique<Session>(static_cast<Difficulty>(real.S().DifficultyLevel), draw);
+    if (trace) ::setenv("ZK_PLAYTEST_TRACE", traced.c_str(), 1);
     if (!judge_) judge_ = std::make_unique<Forecast>(scratch_->t);
   }
   AnswerModals(*scratch_, recipe_);
-  Session& w = *scratch_;
-  w.S() = real.S();
-  const frmMain& from = real.t.game.Get<frmMain>();
-  frmMain& to = w.t.game.Get<frmMain>();
-  to.WasAtWar = from.WasAtWar;
-  to.SurvivalRange = from.SurvivalRange;
-  to.SurvivalRoll = from.SurvivalRoll;
-  to.OppLimit = from.OppLimit;
-  to.StrLimit = from.StrLimit;
-  w.t.random.Seed(draw);
-  return w;
+  CopyReign(real, *scratch_, draw);
+  return *scratch_;
 }
 
 PlannerPlayer::Outcome PlannerPlayer::Try(Session& real, const Plan& plan, const std::vector<std::uint64_t>& draws) {

@@ -96,7 +96,6 @@ bool RecipePlayer::Decide(Session& s, int refusals) {
   if (const int k = AngriestClass(st); k && s.Balance() > 0 && BalanceLowered(st, k) >= 0) Take(s, TaxMove(k, false));
   if (st.IslandsSold < 3 && (!Covers(st, s.Balance(), 3) || st.Treasury < kLowTreasury)) Take(s, 15);
   if (st.AmericanOpposition < 40 && st.AidWait == 0) Take(s, 24);
-  if (const std::int32_t spare = ToBank(st)) s.Transfer(spare);
   return true;
 }
 

@@ -3,8 +3,9 @@
 // personal campaign, attacks the Guerrillas before they rise, releases the
 // prisoners when they grow restless, balances the budget on the least angry
 // class, sells an island when the treasury runs low, takes the aid when the
-// Americans allow it and swaps an ambitious chief for a calm one. It answers
-// the dialogs as the careful player does.
+// Americans allow it and swaps an ambitious chief for a calm one. It banks
+// nothing: every dollar serves the reign. It answers the dialogs as the
+// careful player does.
 #pragma once
 
 #include <vector>
