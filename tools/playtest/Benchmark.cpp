@@ -47,33 +47,29 @@ std::string OneDecimal(double a) {
 
 }  // namespace
 
-Reign PlayReign(Player& player, Difficulty level, std::uint64_t seed, int cap, const FirstMove* first, bool* taken,
-                Player* leadIn) {
-  Session s(level, seed);
-  Player* playing = leadIn ? leadIn : &player;
-  auto& forms = s.t.game.forms;
-  s.t.loop.whenIdle = [&] {
-    platform::Form* m = forms.TopModal();
+void AnswerModals(Session& s, Player& player) {
+  s.t.loop.whenIdle = [&s, &player] {
+    platform::Form* m = s.t.game.forms.TopModal();
     if (!m) return false;
-    playing->Answer(s, *m);
+    player.Answer(s, *m);
     s.Watch();
     return true;
   };
-  if (taken) *taken = false;
-  Reign r;
+}
+
+bool PlayOn(Session& s, Player& player, const std::function<bool(const GameState&)>& stop, bool decided) {
+  AnswerModals(s, player);
   int refusals = 0;
-  bool forced = first == nullptr;
-  bool alone = false;  // the forced move is the whole of its month
-  int stop = cap;
   for (int step = 0;; ++step) {
+    // The reign's end told: the top ten that follows changes nothing.
     s.Watch();
-    if (s.Over()) break;
+    if (s.ended || s.Over()) return false;
     if (step > kStepLimit) {
       s.end = End::Locked;
       platform::Form* d = WaitingDialog(s);
       if (s.trace)
         std::fprintf(stderr, "end: no way on in month %d at %s\n", s.S().MonthsInPower, d ? d->name.c_str() : "-");
-      break;
+      return false;
     }
     // A running timer first: a dialog that stays up while it runs (the
     // announcement of an attempt) has been answered already.
@@ -83,29 +79,47 @@ Reign PlayReign(Player& player, Difficulty level, std::uint64_t seed, int cap, c
       continue;
     }
     if (platform::Form* d = WaitingDialog(s)) {
-      playing->Answer(s, *d);
+      player.Answer(s, *d);
       continue;
     }
-    if (s.S().MonthsInPower >= stop) { s.end = End::Alive; break; }
-    if (!forced && s.S().MonthsInPower >= first->atMonth && (!first->when || first->when(s.S()))) {
-      forced = true;
-      if (first->action != 0 && !s.Act(first->action)) break;
-      if (taken) *taken = true;
-      if (first->horizon > 0) stop = std::min(cap, s.S().MonthsInPower + first->horizon);
-      s.t.random.Seed(first->reseed);
-      playing = &player;
-      refusals = 0;
-      alone = true;
+    if (!decided) {
+      if (stop(s.S())) return true;
+      if (!player.Decide(s, refusals)) {
+        s.end = End::Locked;
+        if (s.trace) std::fprintf(stderr, "end: locked in month %d (%s)\n", s.S().MonthsInPower, s.t.Message().c_str());
+        return false;
+      }
     }
-    if (!alone && !playing->Decide(s, refusals)) {
-      s.end = End::Locked;
-      if (s.trace) std::fprintf(stderr, "end: locked in month %d (%s)\n", s.S().MonthsInPower, s.t.Message().c_str());
-      break;
-    }
-    alone = false;
+    decided = false;
     if (s.Proceed()) refusals = 0;
-    else if (++refusals > kGiveUpRefusals) { s.end = End::Locked; break; }
+    else if (++refusals > kGiveUpRefusals) { s.end = End::Locked; return false; }
   }
+}
+
+Reign PlayReign(Player& player, Difficulty level, std::uint64_t seed, int cap, const FirstMove* first, bool* taken,
+                Player* leadIn) {
+  Session s(level, seed);
+  if (taken) *taken = false;
+  int stop = cap;
+  bool on = true;
+  if (first) {
+    on = PlayOn(s, leadIn ? *leadIn : player, [&](const GameState& st) {
+      return st.MonthsInPower >= cap || (st.MonthsInPower >= first->atMonth && (!first->when || first->when(st)));
+    });
+    if (on && s.S().MonthsInPower < cap) {
+      on = first->action == 0 || s.Act(first->action);
+      if (on) {
+        if (taken) *taken = true;
+        if (first->horizon > 0) stop = std::min(cap, s.S().MonthsInPower + first->horizon);
+        s.t.random.Seed(first->reseed);
+        on = PlayOn(s, player, [&](const GameState& st) { return st.MonthsInPower >= stop; }, true);
+      }
+    }
+  } else {
+    on = PlayOn(s, player, [&](const GameState& st) { return st.MonthsInPower >= stop; });
+  }
+  if (on) s.end = End::Alive;
+  Reign r;
   r.months = s.S().MonthsInPower;
   r.end = s.end;
   r.score = ReignScore(s.S()) / 100000.0;
@@ -115,35 +129,43 @@ Reign PlayReign(Player& player, Difficulty level, std::uint64_t seed, int cap, c
 }
 
 std::string TableHeading() {
-  return "player        reigns  median   p10   p90  past 6    fled  exec  killed  CIA  locked  alive  score  actions/reign\n";
+  return "player        reigns  median   p10   p90  past 6    fled  exec  killed  CIA  locked  alive  at 120  score  "
+         "actions/reign  most used\n";
 }
 
 std::string PlayerTable(const std::string& name, const PlayerMaker& make, Difficulty level, const Options& o) {
   std::vector<double> months, scores;
   std::array<int, kEnds> ends{};
   std::array<double, 26> used{};
-  double actions = 0;
+  double actions = 0, played = 0;
+  int at120 = 0;
   for (int i = 0; i < o.reigns; ++i) {
-    const std::uint64_t seed = 1 + i + 100000ULL * level;
+    const std::uint64_t seed = 1 + i + o.seedOffset + 100000ULL * level;
     std::unique_ptr<Player> p = make(seed);
     const Reign r = PlayReign(*p, level, seed, o.cap);
     months.push_back(r.months);
     scores.push_back(r.score);
     ++ends[static_cast<int>(r.end)];
+    if (r.months > 120 || (r.end == End::Alive && r.months >= 120)) ++at120;
+    played += r.months;
     for (int a = 0; a < 26; ++a) {
       used[a] += r.used[a];
       actions += r.used[a];
     }
   }
+  const int most = *std::max_element(std::begin(kActions), std::end(kActions), [&](int a, int b) { return used[a] < used[b]; });
+  char mostUsed[32] = " -";
+  if (used[most] > 0) std::snprintf(mostUsed, sizeof mostUsed, "%2d:%3.0f%%", most, 100 * used[most] / played);
   char line[256];
   const double n = std::max(1, o.reigns);
   const double past6 = static_cast<double>(std::count_if(months.begin(), months.end(), [](double m) { return m > 6; }));
   std::snprintf(line, sizeof line,
-                "%-13s %6d  %6.0f %5.0f %5.0f  %5.0f%%   %4.0f%% %4.0f%% %5.0f%% %3.0f%% %5.0f%% %5.0f%% %6.0f  %6.1f\n",
+                "%-13s %6d  %6.0f %5.0f %5.0f  %5.0f%%   %4.0f%% %4.0f%% %5.0f%% %3.0f%% %5.0f%% %5.0f%%  %5.0f%% %6.0f  %6.1f"
+                "         %s\n",
                 name.c_str(), o.reigns, Percentile(months, 0.5), Percentile(months, 0.1), Percentile(months, 0.9),
                 100 * past6 / n,
                 100 * ends[0] / n, 100 * ends[1] / n, 100 * ends[2] / n, 100 * ends[3] / n, 100 * ends[4] / n,
-                100 * ends[5] / n, Percentile(scores, 0.5), actions / n);
+                100 * ends[5] / n, 100 * at120 / n, Percentile(scores, 0.5), actions / n, mostUsed);
   std::string out = line;
   out += "              used per reign:";
   for (int a : kActions)

@@ -44,7 +44,17 @@ struct Options {
   int repeats = 20;  // reigns played on from each state and move, the same draws for every move
   int horizon = 12;  // months played on after a first move (0: to the cap)
   int stateJobs = 1;  // processes sharing a level's sampled states
+  std::uint64_t seedOffset = 0;  // the players' reigns start from these seeds on (a fresh sample)
 };
+
+// From now on `player` answers the modal dialogs that wait inside a click.
+void AnswerModals(Session& s, Player& player);
+
+// Plays `s` on from a month's decisions: `player` decides each month and
+// answers the dialogs, until `stop` holds at a month's decisions (true) or
+// the reign ends (false; `s.end` tells how). With `decided`, the first
+// month's decisions are taken already.
+bool PlayOn(Session& s, Player& player, const std::function<bool(const zk::GameState&)>& stop, bool decided = false);
 
 // Plays one reign; `taken` tells whether the forced move was taken.
 // Before the forced move, `leadIn` plays (when given) instead of `player`.
@@ -53,7 +63,9 @@ Reign PlayReign(Player& player, zk::Difficulty level, std::uint64_t seed, int ca
 
 using PlayerMaker = std::function<std::unique_ptr<Player>(std::uint64_t seed)>;
 
-// One line of the table per player: reigns, months, ends, score, actions.
+// One line of the table per player: reigns, months, ends, the reigns alive
+// at month 120, score, actions, and the share of the months in which its
+// most used action was taken.
 std::string PlayerTable(const std::string& name, const PlayerMaker& make, zk::Difficulty level, const Options& o);
 std::string TableHeading();
 // Per action its value as a first move from sampled states: reached by

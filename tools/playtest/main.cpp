@@ -1,8 +1,9 @@
 // zk_playtest: scripted players on the simulated loop with seeded draws, a
 // table per level for tuning the game's data.
 //
-//   zk_playtest [--reigns N] [--levels easy,normal,hard] [--players proceed,random,careful,manual]
+//   zk_playtest [--reigns N] [--levels easy,normal,hard] [--players proceed,random,careful,manual,recipe,planner]
 //               [--states S] [--threats-only] [--repeats R] [--horizon H] [--state-jobs K] [--no-first-moves] [--cap MONTHS] [--jobs J]
+//               [--seed-offset N]    (the players' reigns from other seeds: a fresh sample)
 //               [--actions FOLDER]   (play with these effect and terms files instead)
 //
 // Each level and player runs in a process of its own, at most J at a time;
@@ -19,8 +20,10 @@
 #include "CarefulPlayer.h"
 #include "Jobs.h"
 #include "ManualPlayer.h"
+#include "PlannerPlayer.h"
 #include "ProceedOnlyPlayer.h"
 #include "RandomPlayer.h"
+#include "RecipePlayer.h"
 
 using namespace playtest;
 
@@ -50,6 +53,10 @@ std::string Run(const Task& task, const Options& o) {
     make = [](std::uint64_t seed) { return std::make_unique<RandomPlayer>(static_cast<unsigned>(seed * 7919)); };
   } else if (name == "careful") {
     make = [](std::uint64_t) { return std::make_unique<CarefulPlayer>(); };
+  } else if (name == "recipe") {
+    make = [](std::uint64_t) { return std::make_unique<RecipePlayer>(); };
+  } else if (name == "planner") {
+    make = [](std::uint64_t seed) { return std::make_unique<PlannerPlayer>(seed); };
   } else if (name == "manual") {
     make = [](std::uint64_t) { return std::make_unique<ManualPlayer>(); };
   } else {
@@ -60,9 +67,9 @@ std::string Run(const Task& task, const Options& o) {
 
 [[noreturn]] void Usage() {
   std::fprintf(stderr,
-               "usage: zk_playtest [--reigns N] [--levels easy,normal,hard] [--players proceed,random,careful,manual]\n"
+               "usage: zk_playtest [--reigns N] [--levels easy,normal,hard] [--players proceed,random,careful,manual,recipe,planner]\n"
                "                   [--states S] [--threats-only] [--repeats R] [--horizon H] [--state-jobs K] [--no-first-moves] [--cap MONTHS] [--jobs J]\n"
-               "                   [--actions FOLDER]\n");
+               "                   [--seed-offset N] [--actions FOLDER]\n");
   std::exit(2);
 }
 
@@ -71,7 +78,7 @@ std::string Run(const Task& task, const Options& o) {
 int main(int argc, char** argv) {
   Options o;
   std::vector<std::string> levels = {"easy", "normal", "hard"};
-  std::vector<std::string> players = {"proceed", "random", "careful", "manual"};
+  std::vector<std::string> players = {"proceed", "random", "careful", "manual", "recipe", "planner"};
   bool firstMoves = true;
   int jobs = 6;
   for (int i = 1; i < argc; ++i) {
@@ -88,6 +95,7 @@ int main(int argc, char** argv) {
     else if (a == "--horizon") o.horizon = std::max(0, std::atoi(next().c_str()));
     else if (a == "--state-jobs") o.stateJobs = std::atoi(next().c_str());
     else if (a == "--cap") o.cap = std::atoi(next().c_str());
+    else if (a == "--seed-offset") o.seedOffset = std::strtoull(next().c_str(), nullptr, 10);
     else if (a == "--jobs") jobs = std::max(1, std::atoi(next().c_str()));
     else if (a == "--no-first-moves") firstMoves = false;
     else if (a == "--threats-only") o.threatsOnly = true;
