@@ -1,9 +1,11 @@
 // A new player who follows only the advice of the manual's "Your first
 // months", with nothing but what the screens show: the budget screen, the
-// police report (when the police hands it over) and the dialogs.
+// army screen, the police report (when the police hands it over), the chief
+// lists and the dialogs.
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "Player.h"
 
@@ -20,7 +22,8 @@ class ManualPlayer : public Player {
   void ReadPoliceReport(Session& s);
   std::array<int, 10> strength_{};
   std::array<int, 10> opposition_{};
-  int favour_ = 50;
+  int favour_ = 50;  // the Americans' favour: 50% at the start
+  int policeAmbition_ = 0;
 };
 
 }  // namespace playtest

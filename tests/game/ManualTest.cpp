@@ -1,0 +1,77 @@
+// The manual quotes the game as it stands: every text it marks as the game's
+// own is the caption of a control of one of the game's windows, or a message
+// the game writes.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frame/frmMain.h"
+#include "game/AllForms.h"
+#include "support/TestGame.h"
+
+using namespace zk;
+using zk::test::TestGame;
+
+namespace {
+
+std::set<std::string> Captions() {
+  TestGame t;
+  t.StartReign(Normal);
+  std::set<std::string> captions;
+  for (const test::Entry& e : test::AllForms())
+    for (const auto& c : e.build(t.game).Controls()) captions.insert(c->Caption);
+  return captions;
+}
+
+// The messages the manual quotes, as the game writes them.
+std::set<std::string> Messages() {
+  std::set<std::string> seen;
+  auto reign = [&](auto&& play) {
+    TestGame t;
+    t.StartReign(Normal);
+    play(t);
+    seen.insert(t.Message());
+  };
+  reign([](TestGame& t) {  // a month the treasury cannot pay
+    t.State().Treasury = 0;
+    t.Click("frmMain", "Label5", 4);
+  });
+  reign([](TestGame& t) {  // a hostile Police
+    t.State().PartyOpposition[Police] = 60;
+    t.Click("frmMain", "Label5", 2);
+  });
+  reign([](TestGame& t) {  // more than the treasury to Switzerland
+    t.Click("frmMain", "Label5", 1);
+    t.Click("frmTaxes", "Command11");
+    t.Type("frmBank", "Text1", "999999999");
+    t.Click("frmBank", "Command3");
+  });
+  reign([](TestGame& t) {  // a flight's happy verdict
+    t.State().PresidentDead = 0;
+    t.game.Get<frmMain>().Timer2.SetInterval(frmMain::kTimer2Ms);
+    t.Advance(frmMain::kTimer2Ms);
+  });
+  return seen;
+}
+
+// The texts of the manual in an element of class "game", without their quotes.
+std::vector<std::string> Quoted(const std::string& html) {
+  static const std::regex game(R"(class="game"[^>]*>"([^"<]*)\")");
+  std::vector<std::string> quoted;
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), game); it != std::sregex_iterator(); ++it)
+    quoted.push_back((*it)[1]);
+  return quoted;
+}
+
+}  // namespace
+
+TEST(Manual, QuotesTheGamesOwnTexts) {
+  TestGame t;
+  const std::vector<std::string> quoted = Quoted(test::FileBytes(t.Path("\\Data\\Manual.htm")));
+  ASSERT_GT(quoted.size(), 40u);
+  const std::set<std::string> captions = Captions(), messages = Messages();
+  for (const std::string& q : quoted) EXPECT_TRUE(captions.count(q) || messages.count(q)) << '"' << q << '"';
+}
