@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
+#include <sstream>
 
 #include "platform/Forms.h"
 #include "scores/ReignScore.h"
@@ -133,16 +134,43 @@ std::string TableHeading() {
          "actions/reign  most used\n";
 }
 
-std::string PlayerTable(const std::string& name, const PlayerMaker& make, Difficulty level, const Options& o) {
+std::string PlayReigns(const PlayerMaker& make, Difficulty level, const Options& o, int first, int count) {
+  std::string out;
+  for (int i = first; i < first + count; ++i) {
+    const std::uint64_t seed = 1 + i + o.seedOffset + 100000ULL * level;
+    std::unique_ptr<Player> p = make(seed);
+    const Reign r = PlayReign(*p, level, seed, o.cap);
+    char line[64];
+    std::snprintf(line, sizeof line, "%d %d %.17g", r.months, static_cast<int>(r.end), r.score);
+    out += line;
+    for (int u : r.used) out += " " + std::to_string(u);
+    out += "\n";
+  }
+  return out;
+}
+
+std::vector<Reign> ReignsFrom(const std::string& text) {
+  std::vector<Reign> reigns;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    Reign r;
+    int end = 0;
+    fields >> r.months >> end >> r.score;
+    r.end = static_cast<End>(end);
+    for (int& u : r.used) fields >> u;
+    if (fields) reigns.push_back(r);
+  }
+  return reigns;
+}
+
+std::string PlayerTable(const std::string& name, const std::vector<Reign>& reigns) {
   std::vector<double> months, scores;
   std::array<int, kEnds> ends{};
   std::array<double, 26> used{};
   double actions = 0, played = 0;
   int at120 = 0;
-  for (int i = 0; i < o.reigns; ++i) {
-    const std::uint64_t seed = 1 + i + o.seedOffset + 100000ULL * level;
-    std::unique_ptr<Player> p = make(seed);
-    const Reign r = PlayReign(*p, level, seed, o.cap);
+  for (const Reign& r : reigns) {
     months.push_back(r.months);
     scores.push_back(r.score);
     ++ends[static_cast<int>(r.end)];
@@ -157,12 +185,13 @@ std::string PlayerTable(const std::string& name, const PlayerMaker& make, Diffic
   char mostUsed[32] = " -";
   if (used[most] > 0) std::snprintf(mostUsed, sizeof mostUsed, "%2d:%3.0f%%", most, 100 * used[most] / played);
   char line[256];
-  const double n = std::max(1, o.reigns);
+  const int count = static_cast<int>(reigns.size());
+  const double n = std::max(1, count);
   const double past6 = static_cast<double>(std::count_if(months.begin(), months.end(), [](double m) { return m > 6; }));
   std::snprintf(line, sizeof line,
                 "%-13s %6d  %6.0f %5.0f %5.0f  %5.0f%%   %4.0f%% %4.0f%% %5.0f%% %3.0f%% %5.0f%% %5.0f%%  %5.0f%% %6.0f  %6.1f"
                 "         %s\n",
-                name.c_str(), o.reigns, Percentile(months, 0.5), Percentile(months, 0.1), Percentile(months, 0.9),
+                name.c_str(), count, Percentile(months, 0.5), Percentile(months, 0.1), Percentile(months, 0.9),
                 100 * past6 / n,
                 100 * ends[0] / n, 100 * ends[1] / n, 100 * ends[2] / n, 100 * ends[3] / n, 100 * ends[4] / n,
                 100 * ends[5] / n, 100 * at120 / n, Percentile(scores, 0.5), actions / n, mostUsed);

@@ -63,10 +63,15 @@ Reign PlayReign(Player& player, zk::Difficulty level, std::uint64_t seed, int ca
 
 using PlayerMaker = std::function<std::unique_ptr<Player>(std::uint64_t seed)>;
 
+// Plays the reigns first .. first + count - 1 of a player's sample, one line
+// of text each, so that a worker can send them back.
+std::string PlayReigns(const PlayerMaker& make, zk::Difficulty level, const Options& o, int first, int count);
+std::vector<Reign> ReignsFrom(const std::string& text);
+
 // One line of the table per player: reigns, months, ends, the reigns alive
 // at month 120, score, actions, and the share of the months in which its
 // most used action was taken.
-std::string PlayerTable(const std::string& name, const PlayerMaker& make, zk::Difficulty level, const Options& o);
+std::string PlayerTable(const std::string& name, const std::vector<Reign>& reigns);
 std::string TableHeading();
 // Per action its value as a first move from sampled states: reached by
 // careful, proceed-only or random play at a month, or at the first month a

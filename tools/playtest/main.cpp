@@ -6,8 +6,10 @@
 //               [--seed-offset N]    (the players' reigns from other seeds: a fresh sample)
 //               [--actions FOLDER]   (play with these effect and terms files instead)
 //
-// Each level and player runs in a process of its own, at most J at a time;
+// Each level's first moves and each five reigns of a player run in a process
+// of their own, at most J at a time;
 // a level's first moves share its states among K more (J x K at most).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,9 +31,15 @@ using namespace playtest;
 
 namespace {
 
+// A player's reigns are played in pieces of this many, each piece a job, so
+// that a slow player's table is shared among the jobs.
+constexpr int kReignsPerJob = 5;
+
 struct Task {
   zk::Difficulty level;
   std::string player;  // empty: the first moves
+  int first = 0;       // the player's reigns first .. first + count - 1
+  int count = 0;
 };
 
 std::vector<std::string> Split(const std::string& s) {
@@ -42,27 +50,26 @@ std::vector<std::string> Split(const std::string& s) {
   return parts;
 }
 
+// The player a name of --players stands for, and the name its table shows.
+PlayerMaker MakerOf(const std::string& player, std::string& name) {
+  name = player;
+  if (player == "proceed") {
+    name = "proceed only";
+    return [](std::uint64_t) { return std::make_unique<ProceedOnlyPlayer>(); };
+  }
+  if (player == "random")
+    return [](std::uint64_t seed) { return std::make_unique<RandomPlayer>(static_cast<unsigned>(seed * 7919)); };
+  if (player == "careful") return [](std::uint64_t) { return std::make_unique<CarefulPlayer>(); };
+  if (player == "recipe") return [](std::uint64_t) { return std::make_unique<RecipePlayer>(); };
+  if (player == "planner") return [](std::uint64_t seed) { return std::make_unique<PlannerPlayer>(seed); };
+  if (player == "manual") return [](std::uint64_t) { return std::make_unique<ManualPlayer>(); };
+  return nullptr;
+}
+
 std::string Run(const Task& task, const Options& o) {
   if (task.player.empty()) return FirstMoveTable(task.level, o);
-  PlayerMaker make;
-  std::string name = task.player;
-  if (name == "proceed") {
-    name = "proceed only";
-    make = [](std::uint64_t) { return std::make_unique<ProceedOnlyPlayer>(); };
-  } else if (name == "random") {
-    make = [](std::uint64_t seed) { return std::make_unique<RandomPlayer>(static_cast<unsigned>(seed * 7919)); };
-  } else if (name == "careful") {
-    make = [](std::uint64_t) { return std::make_unique<CarefulPlayer>(); };
-  } else if (name == "recipe") {
-    make = [](std::uint64_t) { return std::make_unique<RecipePlayer>(); };
-  } else if (name == "planner") {
-    make = [](std::uint64_t seed) { return std::make_unique<PlannerPlayer>(seed); };
-  } else if (name == "manual") {
-    make = [](std::uint64_t) { return std::make_unique<ManualPlayer>(); };
-  } else {
-    return "unknown player " + name + "\n";
-  }
-  return PlayerTable(name, make, task.level, o);
+  std::string name;
+  return PlayReigns(MakerOf(task.player, name), task.level, o, task.first, task.count);
 }
 
 [[noreturn]] void Usage() {
@@ -108,7 +115,12 @@ int main(int argc, char** argv) {
     if (l == "easy") level = zk::Easy;
     else if (l == "hard") level = zk::Hard;
     else if (l != "normal") Usage();
-    for (const std::string& p : players) tasks.push_back({level, p});
+    for (const std::string& p : players) {
+      std::string name;
+      if (!MakerOf(p, name)) Usage();
+      for (int first = 0; first < o.reigns; first += kReignsPerJob)
+        tasks.push_back({level, p, first, std::min(kReignsPerJob, o.reigns - first)});
+    }
     if (firstMoves) tasks.push_back({level, ""});
   }
 
@@ -117,18 +129,36 @@ int main(int argc, char** argv) {
       static_cast<int>(tasks.size()), jobs, [&](int i) { return Run(tasks[static_cast<std::size_t>(i)], o); },
       [&](int i) {
         const Task& t = tasks[static_cast<std::size_t>(i)];
-        return std::string(kLevelNames[t.level]) + " " + (t.player.empty() ? "first moves" : t.player);
+        if (t.player.empty()) return std::string(kLevelNames[t.level]) + " first moves";
+        return std::string(kLevelNames[t.level]) + " " + t.player + ", reigns " + std::to_string(t.first + 1) + "-" +
+               std::to_string(t.first + t.count);
       });
 
   int shown = -1;
-  for (std::size_t i = 0; i < tasks.size(); ++i) {
+  for (std::size_t i = 0; i < tasks.size();) {
     const Task& t = tasks[i];
     if (t.level != shown) {
       shown = t.level;
       std::printf("\n== %s (%d reigns per player, cap %d months)\n%s", kLevelNames[t.level], o.reigns, o.cap,
                   TableHeading().c_str());
     }
-    std::fputs(done.failed[i] ? "  (this part's worker failed: see the line on stderr)\n" : done.out[i].c_str(), stdout);
+    if (t.player.empty()) {
+      std::fputs(done.failed[i] ? "  (this part's worker failed: see the line on stderr)\n" : done.out[i].c_str(), stdout);
+      ++i;
+      continue;
+    }
+    // The pieces of one player's reigns follow each other.
+    std::string reigns;
+    bool failed = false;
+    for (; i < tasks.size() && tasks[i].level == t.level && tasks[i].player == t.player; ++i) {
+      failed = failed || done.failed[i];
+      reigns += done.out[i];
+    }
+    std::string name;
+    MakerOf(t.player, name);
+    std::fputs(failed ? "  (this part's worker failed: see the line on stderr)\n"
+                      : PlayerTable(name, ReignsFrom(reigns)).c_str(),
+               stdout);
   }
   return done.ok ? 0 : 1;
 }
