@@ -1,6 +1,6 @@
 // The manual quotes the game as it stands: every text it marks as the game's
 // own is the caption of a control of one of the game's windows, or a message
-// the game writes.
+// the game writes; the sums of its first months are a new reign's.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "decisions/Budget.h"
+#include "frame/Month.h"
 #include "frame/frmMain.h"
 #include "game/AllForms.h"
 #include "support/TestGame.h"
@@ -66,7 +68,46 @@ std::vector<std::string> Quoted(const std::string& html) {
   return quoted;
 }
 
+// A sum as the manual writes it when it says "about": to 100,000 dollars.
+std::string About(std::int64_t dollars) {
+  std::string digits = std::to_string((dollars + 50000) / 100000 * 100000);
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
+  return digits;
+}
+
 }  // namespace
+
+TEST(Manual, FirstMonthsSumsAreANewReigns) {
+  TestGame t;
+  const std::string html = test::FileBytes(t.Path("\\Data\\Manual.htm"));
+  std::int64_t deficit[3] = {};
+  for (Difficulty level : {Easy, Normal, Hard}) {
+    TestGame r;
+    r.StartReign(level);
+    deficit[level] = -NextBalance(r.State());
+  }
+  EXPECT_LT(deficit[Easy], deficit[Normal]);
+  EXPECT_LT(deficit[Normal], deficit[Hard]);
+  const std::string normal = "about " + About(deficit[Normal]) + " dollars on Normal";
+  EXPECT_NE(html.find(normal + ", less on Easy, more on Hard"), std::string::npos) << normal;
+  EXPECT_NE(html.find(normal + "), so on Normal your fourth month would already be refused"), std::string::npos) << normal;
+
+  t.StartReign(Normal);
+  GameState s = t.State();
+  EXPECT_EQ(s.Treasury, 50000000);
+  EXPECT_NE(html.find("the treasury holds 50,000,000: do nothing and your fourth month is refused"), std::string::npos);
+  // Three months' deficits are paid, the fourth is not.
+  EXPECT_GE(s.Treasury, 3 * deficit[Normal]);
+  EXPECT_LT(s.Treasury - 3 * deficit[Normal], deficit[Normal]);
+
+  GameState taxed = s;
+  for (Party rich : {Landowners, Industrialists, Businessmen}) ASSERT_TRUE(StepTax(taxed, rich, 1));
+  ReviewBudget(taxed);
+  const std::string more = "together about " + About(NextBalance(taxed) - NextBalance(s)) + " dollars a month more";
+  EXPECT_NE(html.find(more), std::string::npos) << more;
+  const std::string prisons = "the prisons cost about " + About(s.Expenses[Prisons]) + " dollars a month";
+  EXPECT_NE(html.find(prisons), std::string::npos) << prisons;
+}
 
 TEST(Manual, QuotesTheGamesOwnTexts) {
   TestGame t;

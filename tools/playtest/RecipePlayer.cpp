@@ -66,7 +66,7 @@ bool RecipePlayer::Decide(Session& s, int refusals) {
   const GameState& st = s.S();
   took.clear();
   if (refusals > 0) {
-    // Refused: an island, the aid, then the least angry class's tax.
+    // Refused: an island, the aid, the least angry class's tax, then cuts.
     if (Pays(st)) return true;
     if (st.IslandsSold < 3 && Take(s, 15) && Pays(st)) return true;
     if (st.AmericanOpposition < 40 && st.AidWait == 0 && Take(s, 24) && Pays(st)) return true;
@@ -74,6 +74,9 @@ bool RecipePlayer::Decide(Session& s, int refusals) {
       const int k = LeastAngryClass(st);
       if (!k || !Take(s, TaxMove(k, true))) break;
     }
+    // Still short: the budget lines are cut as the careful player cuts them.
+    for (int a : kMoneyActions)
+      if (!Pays(st)) Take(s, a);
     return Pays(st);
   }
   if (SackArmyChief(st)) Take(s, 14);
