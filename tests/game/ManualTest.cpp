@@ -12,6 +12,7 @@
 #include "frame/Month.h"
 #include "frame/frmMain.h"
 #include "game/AllForms.h"
+#include "platform/Numbers.h"
 #include "support/TestGame.h"
 
 using namespace zk;
@@ -69,11 +70,7 @@ std::vector<std::string> Quoted(const std::string& html) {
 }
 
 // A sum as the manual writes it when it says "about": to 100,000 dollars.
-std::string About(std::int64_t dollars) {
-  std::string digits = std::to_string((dollars + 50000) / 100000 * 100000);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
-  return digits;
-}
+std::string About(std::int64_t dollars) { return platform::FormatThousands((dollars + 50000) / 100000 * 100000); }
 
 }  // namespace
 

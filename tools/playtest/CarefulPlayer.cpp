@@ -15,7 +15,7 @@ Forecast& CarefulPlayer::Judge(Session& s) {
   return *judge_;
 }
 
-bool CarefulPlayer::Take(Session& s, int move) {
+bool TakeMove(Session& s, int move) {
   if (IsTaxMove(move)) return s.Tax(TaxParty(move), TaxRaise(move) ? 1 : -1);
   return s.Act(move);
 }
@@ -29,7 +29,7 @@ bool CarefulPlayer::Decide(Session& s, int refusals) {
     double gain = 0;
     const int move = BestMove(Judge(s), s.S(), gain);
     if (move == 0 || gain < kWorthIt) break;
-    if (!Take(s, move)) break;
+    if (!TakeMove(s, move)) break;
   }
   if (refusals == 0) {
     if (const std::int32_t spare = ToBank(s.S())) s.Transfer(spare);

@@ -17,13 +17,18 @@ class CarefulPlayer : public Player {
   bool Decide(Session& s, int refusals) override;
   void Answer(Session& s, platform::Form& dialog) override;
 
- private:
+ protected:
+  // The forecast on the session's game.
   zk::careful::Forecast& Judge(Session& s);
-  bool Take(Session& s, int move);
 
+ private:
   std::unique_ptr<zk::careful::Forecast> judge_;
   zk::test::TestGame* of_ = nullptr;
 };
+
+// A move of the careful choices through the player's inputs: an action or a
+// tax step as zk::careful::TaxMove; false when the game refused it.
+bool TakeMove(Session& s, int move);
 
 // Picks a chief of the list: the ablest of those without ambition.
 void ChooseChief(Session& s, platform::Form& list);

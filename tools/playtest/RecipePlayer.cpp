@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "careful/CarefulChoices.h"
+#include "frame/Month.h"
 
 namespace playtest {
 
@@ -18,7 +19,6 @@ constexpr int kChiefsAngry = 45;         // Army or Police opposition that calls
 constexpr int kAmericansAngry = 60;      // their favour below 40%
 constexpr int kGuards = 10;              // personal army strength
 constexpr int kTaxStepsPerMonth = 3;
-constexpr std::int32_t kCampaignCost = 5000000;
 constexpr std::int32_t kLowTreasury = 15000000;
 
 // The taxed class with the least opposition whose rate can still rise; 0 for none.
@@ -44,17 +44,10 @@ std::int64_t BalanceLowered(const GameState& s, int k) {
   return BalanceOf(c);
 }
 
-// Months of deficit the treasury covers: at least this many.
-bool Covers(const GameState& s, std::int64_t balance, int months) {
-  return balance >= 0 || s.Treasury >= -balance * months;
-}
+// The treasury covers this many months of the balance's deficit.
+bool CoversMonths(const GameState& s, std::int64_t balance, int months) { return Covers(s, balance * months); }
 
 }  // namespace
-
-bool TakeMove(Session& s, int move) {
-  if (IsTaxMove(move)) return s.Tax(TaxParty(move), TaxRaise(move) ? 1 : -1);
-  return s.Act(move);
-}
 
 bool RecipePlayer::Take(Session& s, int move) {
   if (std::find(skip.begin(), skip.end(), move) != skip.end() || !TakeMove(s, move)) return false;
@@ -87,9 +80,11 @@ bool RecipePlayer::Decide(Session& s, int refusals) {
   if (st.PartyOpposition[Police] >= kChiefsAngry) Take(s, 10);
   if (st.AmericanOpposition > kAmericansAngry) Take(s, 22);
   if (st.PersonalArmy < kGuards) Take(s, 16);
-  if ((st.PartyOpposition[Workers] >= kCalmLimit || st.PartyOpposition[Peasants] >= kCalmLimit) &&
-      Covers(st, s.Balance() - kCampaignCost, 1) && st.Treasury >= kCampaignCost)
-    Take(s, 17);
+  if (st.PartyOpposition[Workers] >= kCalmLimit || st.PartyOpposition[Peasants] >= kCalmLimit) {
+    // Only a campaign the treasury pays and that leaves the month paid.
+    GameState after = st;
+    if (Judge(s).Action(after, 17) && after.Treasury >= 0 && Pays(after)) Take(s, 17);
+  }
   // The budget balanced on the classes: the least angry pays a deficit, the
   // angriest gets a surplus back.
   for (int i = 0; i < kTaxStepsPerMonth && s.Balance() < 0; ++i) {
@@ -97,7 +92,7 @@ bool RecipePlayer::Decide(Session& s, int refusals) {
     if (!k || !Take(s, TaxMove(k, true))) break;
   }
   if (const int k = AngriestClass(st); k && s.Balance() > 0 && BalanceLowered(st, k) >= 0) Take(s, TaxMove(k, false));
-  if (st.IslandsSold < 3 && (!Covers(st, s.Balance(), 3) || st.Treasury < kLowTreasury)) Take(s, 15);
+  if (st.IslandsSold < 3 && (!CoversMonths(st, s.Balance(), 3) || st.Treasury < kLowTreasury)) Take(s, 15);
   if (st.AmericanOpposition < 40 && st.AidWait == 0) Take(s, 24);
   return true;
 }

@@ -29,8 +29,4 @@ class RecipePlayer : public CarefulPlayer {
   bool Take(Session& s, int move);
 };
 
-// A move of the careful choices through the player's inputs: an action or a
-// tax step; false when the game refused it.
-bool TakeMove(Session& s, int move);
-
 }  // namespace playtest

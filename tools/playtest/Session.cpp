@@ -80,9 +80,8 @@ std::int64_t Session::Balance() const { return zk::careful::BalanceOf(t.game.sta
 void Session::Watch() {
   if (ended) return;
   const std::string m = t.Message();
-  static std::string lastSeen;
-  if (trace && m != lastSeen && m.size() > 2) std::fprintf(stderr, "   msg: %s\n", m.c_str());
-  lastSeen = m;
+  if (trace && m != tracedMessage_ && m.size() > 2) std::fprintf(stderr, "   msg: %s\n", m.c_str());
+  tracedMessage_ = m;
   if (Contains(m, "You made it alive")) end = End::Fled;
   else if (Contains(m, "You were arrested and executed") || Contains(m, "Your army lost the battle")) end = End::Executed;
   else if (m == " Y O U    A R E   D E A D ! ") end = End::Killed;

@@ -48,6 +48,7 @@ class Session {
   void Trace();
   zk::test::Inputs inputs_{t};
   std::array<int, 26> traced{};
+  std::string tracedMessage_;
 };
 
 // Reigns from now on read the files of this folder instead of the shipped
